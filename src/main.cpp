@@ -1,0 +1,56 @@
+#include <exception>
+#include <functional>
+#include <iostream>
+
+#include "core/Bootstrap.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/RunOptions.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/headless/Startup.h"
+#ifdef FC_HAS_DESKTOP
+#include "platform/desktop/DesktopApp.h"
+#endif
+
+namespace {
+
+// The window's first scene; the start-up scene takes over once it exists.
+constexpr const char* kWindowStartScene = "mode1_new";
+
+int runWindow(const fc::RunOptions& o) {
+#ifdef FC_HAS_DESKTOP
+    try {
+        fc::Log::setEcho(true);
+        std::function<void(const std::string&)> sink;
+        if (o.trace) sink = [](const std::string& l) { std::cout << l << std::endl; };
+        fc::Startup startup(o, bootstrapPersistentObjects, sink);
+        startup.loadFirstScene(kWindowStartScene);
+        return fc::runDesktop(startup.engine());
+    } catch (const std::exception& e) {
+        std::cerr << "fourcounters: " << e.what() << '\n';
+        return fc::kExitGameFailed;
+    }
+#else
+    (void)o;
+    (void)kWindowStartScene;
+    std::cerr << "fourcounters: this build has no window; run it with --headless\n";
+    return fc::kExitBadUsage;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fc::ParsedArgs parsed = fc::parseArgs(argc, argv);
+    if (!parsed.ok()) {
+        std::cerr << "fourcounters: " << parsed.error << '\n' << fc::usageText();
+        return fc::kExitBadUsage;
+    }
+    const fc::RunOptions& o = parsed.options;
+    if (o.help) {
+        std::cout << fc::usageText();
+        return fc::kExitOk;
+    }
+    if (o.headless) return fc::ScriptRunner(o, bootstrapPersistentObjects).run(std::cout, std::cerr);
+    return runWindow(o);
+}

@@ -1,0 +1,423 @@
+#include "Engine.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "../prefs/Prefs.h"
+#include "../ui/Button.h"
+#include "Audio.h"
+#include "Contacts.h"
+#include "Device.h"
+#include "Input.h"
+#include "Log.h"
+#include "Physics2D.h"
+#include "Random.h"
+#include "SceneLoader.h"
+#include "Scheduler.h"
+#include "Time.h"
+
+namespace fc {
+
+GameObject* pickUi(float wx, float wy);  // RenderList.cpp: topmost UI target
+
+namespace {
+Engine* gEngine = nullptr;
+
+std::vector<std::string_view> splitPath(std::string_view p) {
+    std::vector<std::string_view> parts;
+    while (!p.empty()) {
+        auto s = p.find('/');
+        auto part = p.substr(0, s);
+        if (!part.empty()) parts.push_back(part);
+        if (s == std::string_view::npos) break;
+        p = p.substr(s + 1);
+    }
+    return parts;
+}
+}  // namespace
+
+Engine::Engine(EngineOptions opts) : opts_(std::move(opts)) {
+    if (gEngine) throw std::logic_error("only one Engine at a time");
+    gEngine = this;
+    scheduler_ = std::make_unique<Scheduler>();
+    contacts_ = std::make_unique<ContactTracker>();
+    Time::reset();
+    Time::setTimeScale(1);
+    Input::reset();
+    Audio::reset();
+    Device::reset();
+    Random::seed(opts_.seed);
+    if (opts_.prefs)
+        Prefs::use(opts_.prefs);
+    else
+        Prefs::use(std::make_shared<MemoryPrefStore>());
+}
+
+Engine::~Engine() {
+    // Tear down in an order where callbacks still find the engine.
+    contacts_->clear();
+    scheduler_->clear();
+    std::vector<GameObject*> all;
+    for (auto& [raw, sp] : objects_) all.push_back(raw);
+    for (auto* o : all) o->destroyed_ = true;
+    objects_.clear();
+    gEngine = nullptr;
+}
+
+Engine& Engine::get() {
+    if (!gEngine) throw std::logic_error("no Engine");
+    return *gEngine;
+}
+bool Engine::exists() { return gEngine != nullptr; }
+
+// ---- the step ---------------------------------------------------------------------------------
+
+void Engine::step() {
+    Time::advance();
+    ++stepCount_;
+    runPosted();
+    phaseInput();
+    phaseContacts();
+    phaseStart();
+    phaseUpdate();
+    phaseRoutines();
+    phaseLateWork();
+}
+
+void Engine::runPosted() {
+    auto posted = std::move(posted_);
+    posted_.clear();
+    for (auto& fn : posted) fn();
+}
+
+void Engine::post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+
+void Engine::phaseInput() {
+    Input::beginStep();
+    auto in = Input::takePending();
+    Vec3 world = Camera::screenToWorld({in.x, in.y, 0});
+    if (in.press) {
+        captured_ = nullptr;
+        capturedRef_.reset();
+        pressedButton_.reset();
+        if (GameObject* ui = pickUi(world.x, world.y)) {
+            auto* b = ui->getComponent<Button>();
+            if (b && b->interactable && b->enabled()) pressedButton_ = ui->ref();
+        } else if (Collider2D* c = Physics2D::pick(world.x, world.y)) {
+            capturedRef_ = c->gameObject()->ref();
+            for (auto& comp : std::vector(c->gameObject()->components()))
+                if (comp->isActiveAndEnabled()) comp->onPointerDown();
+        }
+    } else if (Input::pointerHeld()) {
+        if (auto* o = capturedRef_.get(); o && o->activeInHierarchy())
+            for (auto& comp : std::vector(o->components()))
+                if (comp->isActiveAndEnabled()) comp->onPointerDrag();
+    }
+    if (in.release) {
+        if (auto* o = capturedRef_.get(); o && o->activeInHierarchy())
+            for (auto& comp : std::vector(o->components()))
+                if (comp->isActiveAndEnabled()) comp->onPointerUp();
+        capturedRef_.reset();
+        if (auto* bo = pressedButton_.get()) {
+            auto* b = bo->getComponent<Button>();
+            if (b && bo->activeInHierarchy() && b->interactable && b->enabled() && pickUi(world.x, world.y) == bo)
+                b->click();
+        }
+        pressedButton_.reset();
+    }
+}
+
+void Engine::phaseContacts() { contacts_->update(); }
+
+void Engine::phaseStart() {
+    if (toStart_.empty()) return;
+    auto pending = std::move(toStart_);
+    toStart_.clear();
+    std::vector<Component*> keep;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+            keep.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->start();
+    }
+    toStart_.insert(toStart_.begin(), keep.begin(), keep.end());
+}
+
+void Engine::sortUpdateList() {
+    updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), [](Component* c) { return c->destroyed_; }),
+                      updateList_.end());
+    std::stable_sort(updateList_.begin(), updateList_.end(), [](Component* a, Component* b) {
+        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+        return a->serial_ < b->serial_;
+    });
+    updateListDirty_ = false;
+}
+
+void Engine::phaseUpdate() {
+    if (updateListDirty_) sortUpdateList();
+    // Components added during the pass are appended; they have not started, so they are skipped.
+    for (size_t i = 0; i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        if (c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy_) c->update();
+    }
+}
+
+void Engine::phaseRoutines() { scheduler_->tick(); }
+
+void Engine::phaseLateWork() {
+    const int64_t now = Time::scaledUnits();
+    for (int guard = 0; guard < 64; ++guard) {
+        std::vector<GameObject*> due;
+        auto it = std::stable_partition(destroys_.begin(), destroys_.end(),
+                                        [now](const DelayedDestroy& d) { return d.obj && d.at > now; });
+        for (auto j = it; j != destroys_.end(); ++j)
+            if (auto* o = j->obj.get()) due.push_back(o);
+        destroys_.erase(it, destroys_.end());
+        if (due.empty()) break;
+        for (auto* o : due)
+            if (!o->destroyed_) destroyNow(o);
+    }
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        if (!SceneManager::sceneExists(name)) {
+            Log::error("Scene '" + name + "' could not be loaded: there is no scene file " + name + ".json");
+            return;
+        }
+        loadSceneNow(name);
+    }
+}
+
+// ---- objects ----------------------------------------------------------------------------------
+
+GameObject* Engine::newObject(const std::string& name, GameObject* parent) {
+    auto sp = std::shared_ptr<GameObject>(new GameObject());
+    GameObject* o = sp.get();
+    o->name_ = name;
+    o->serial_ = nextSerial_++;
+    objects_.emplace(o, std::move(sp));
+    byName_[name].push_back(o);  // the newest serial: appending keeps the order
+    byTag_[o->tag_].push_back(o);
+    o->parent_ = parent;
+    if (parent)
+        parent->children_.push_back(o);
+    else
+        roots_.push_back(o);
+    o->activeInHierarchy_ = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
+    return o;
+}
+
+void Engine::indexInsert(std::vector<GameObject*>& v, GameObject* o) {
+    v.insert(std::upper_bound(v.begin(), v.end(), o, [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; }),
+             o);
+}
+
+void Engine::indexErase(std::vector<GameObject*>& v, GameObject* o) {
+    auto it = std::lower_bound(v.begin(), v.end(), o,
+                               [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
+    if (it != v.end() && *it == o) v.erase(it);
+}
+
+void Engine::indexName(GameObject* o, const std::string& oldName) {
+    indexErase(byName_[oldName], o);
+    indexInsert(byName_[o->name_], o);
+}
+
+void Engine::indexTag(GameObject* o, const std::string& oldTag) {
+    indexErase(byTag_[oldTag], o);
+    indexInsert(byTag_[o->tag_], o);
+}
+
+void Engine::addRoot(GameObject* o) { roots_.push_back(o); }
+void Engine::removeRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
+
+void Engine::requestDestroy(GameObject* o, int64_t atUnits) { destroys_.push_back({o->ref(), atUnits}); }
+
+void Engine::componentAdded(Component* c) {
+    c->serial_ = nextSerial_++;
+    updateList_.push_back(c);
+    updateListDirty_ = true;
+    if (dynamic_cast<Collider2D*>(c)) colliders_.push_back(c);
+    toStart_.push_back(c);
+    if (!SceneLoader::building() && c->owner_->activeInHierarchy_) awakeComponent(c);
+}
+
+void Engine::componentEnabledChanged(Component* c) {
+    if (c->destroyed_) {
+        updateListDirty_ = true;
+        collidersDirty_ = true;
+    }
+}
+
+const std::vector<Component*>& Engine::colliders() {
+    if (collidersDirty_) {
+        colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [](Component* c) { return c->destroyed_; }),
+                         colliders_.end());
+        collidersDirty_ = false;
+    }
+    return colliders_;
+}
+
+void Engine::awakeComponent(Component* c) {
+    if (c->awoken_ || c->destroyed_) return;
+    c->awoken_ = true;
+    c->awake();
+    if (c->enabled_ && c->owner_->activeInHierarchy_ && !c->destroyed_) c->onEnable();
+}
+
+void Engine::objectActivated(GameObject* o) {
+    if (SceneLoader::building()) return;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->destroyed_) continue;
+        if (!c->awoken_)
+            awakeComponent(c);
+        else if (c->enabled_)
+            c->onEnable();
+        if (!o->activeInHierarchy_) return;  // a callback hid it again
+    }
+}
+
+void Engine::objectDeactivated(GameObject* o) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->destroyed_) continue;
+        scheduler_->stopAll(c);  // routines end when their object is hidden
+        if (c->awoken_ && c->enabled_ && !SceneLoader::building()) c->onDisable();
+    }
+}
+
+void Engine::destroyNow(GameObject* o) {
+    // Children first, so that every object's callbacks see a live parent.
+    for (auto* ch : std::vector(o->children_))
+        if (!ch->destroyed_) destroyNow(ch);
+    for (auto& c : o->components_) {
+        if (c->destroyed_) continue;
+        if (o->activeInHierarchy_ && c->enabled_ && c->awoken_) c->onDisable();
+        if (c->awoken_) c->onDestroy();
+        c->destroyed_ = true;
+        scheduler_->stopAll(c.get());
+    }
+    o->destroyed_ = true;
+    updateListDirty_ = true;
+    collidersDirty_ = true;
+    if (o->parent_) {
+        auto& sib = o->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+    } else {
+        removeRoot(o);
+    }
+    indexErase(byName_[o->name_], o);
+    indexErase(byTag_[o->tag_], o);
+    toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), [o](Component* c) { return c->owner_ == o; }),
+                   toStart_.end());
+    updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), [o](Component* c) { return c->owner_ == o; }),
+                      updateList_.end());
+    objects_.erase(o);  // the last owner: weak handles now read empty
+}
+
+// Matches parts[i..] downwards from `from` (which matched parts[i-1]).
+void Engine::collectDown(GameObject* from, const std::vector<std::string_view>& parts, size_t i, bool activeOnly,
+                         GameObject*& best) const {
+    for (auto* c : from->children_) {
+        if (c->destroyed_ || c->name_ != parts[i]) continue;
+        if (i + 1 == parts.size()) {
+            if ((!activeOnly || c->activeInHierarchy_) && (!best || c->serial_ < best->serial_)) best = c;
+        } else {
+            collectDown(c, parts, i + 1, activeOnly, best);
+        }
+    }
+}
+
+GameObject* Engine::find(std::string_view path, bool activeOnly) const {
+    auto parts = splitPath(path);
+    if (parts.empty()) return nullptr;
+    auto listOf = [this](std::string_view n) -> const std::vector<GameObject*>* {
+        auto it = byName_.find(std::string(n));
+        return it == byName_.end() ? nullptr : &it->second;
+    };
+    if (parts.size() == 1) {
+        if (auto* v = listOf(parts[0]))
+            for (auto* o : *v)
+                if (!o->destroyed_ && (!activeOnly || o->activeInHierarchy_)) return o;
+        return nullptr;
+    }
+    // Start from the rarest name on the path: match upwards to the tail's start, then downwards to its end.
+    size_t pick = 0;
+    const std::vector<GameObject*>* rare = nullptr;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        auto* v = listOf(parts[i]);
+        if (!v || v->empty()) return nullptr;
+        if (!rare || v->size() < rare->size()) {
+            rare = v;
+            pick = i;
+        }
+    }
+    std::vector<std::string_view> head(parts.begin(), parts.begin() + long(pick) + 1);
+    GameObject* best = nullptr;
+    for (auto* o : *rare) {
+        if (o->destroyed_ || !o->matchesPathTail(head)) continue;
+        if (pick + 1 == parts.size()) {
+            if ((!activeOnly || o->activeInHierarchy_) && (!best || o->serial_ < best->serial_)) best = o;
+        } else {
+            collectDown(o, parts, pick + 1, activeOnly, best);
+        }
+    }
+    return best;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return nullptr;
+    for (auto* o : it->second)
+        if (o->activeInHierarchy_ && !o->destroyed_) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return out;
+    for (auto* o : it->second)
+        if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
+    return out;
+}
+
+// ---- scenes -----------------------------------------------------------------------------------
+
+void Engine::requestScene(const std::string& name) { pendingScene_ = name; }
+bool Engine::quitRequested() const { return Device::quitRequested(); }
+
+void Engine::unloadScene() {
+    for (auto* r : std::vector(roots_))
+        if (!r->persistent_ && !r->destroyed_) destroyNow(r);
+    destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(), [](const DelayedDestroy& d) { return !d.obj; }),
+                    destroys_.end());
+    capturedRef_.reset();
+    pressedButton_.reset();
+}
+
+void Engine::loadSceneNow(const std::string& name) {
+    auto doc = SceneLoader::parseScene(name);  // throws before anything is unloaded
+    unloadScene();
+    sceneName_ = name;
+    SceneLoader::build(doc);
+    trace("scene loaded " + name);
+}
+
+void Engine::trace(const std::string& line) {
+    if (traceSink_) traceSink_(line);
+}
+
+void SceneManager::loadScene(const std::string& name) { Engine::get().requestScene(name); }
+void SceneManager::reloadScene() { Engine::get().requestScene(Engine::get().sceneName()); }
+const std::string& SceneManager::activeSceneName() { return Engine::get().sceneName(); }
+bool SceneManager::sceneExists(const std::string& name) {
+    return std::filesystem::exists(std::filesystem::path(Engine::get().assetsDir()) / "scenes" / (name + ".json"));
+}
+
+}  // namespace fc

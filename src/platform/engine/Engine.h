@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Component.h"
+#include "GameObject.h"
+
+namespace fc {
+
+class PrefStore;
+class Scheduler;
+class ContactTracker;
+
+// A scene or template file that cannot be used. The message names the file and the problem.
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct EngineOptions {
+    std::string assetsDir = "assets";
+    uint64_t seed = 1;
+    std::shared_ptr<PrefStore> prefs;  // in-memory when empty
+};
+
+// The engine: owns every object, runs the fixed step. One instance at a time, reached by Engine::get().
+class Engine {
+public:
+    explicit Engine(EngineOptions opts);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& get();
+    static bool exists();
+
+    // Loads a scene now (outside a step). Throws SceneError.
+    void loadSceneNow(const std::string& name);
+    // One fixed step of 1/60 s.
+    void step();
+
+    const std::string& assetsDir() const { return opts_.assetsDir; }
+    const std::string& sceneName() const { return sceneName_; }
+    uint64_t stepCount() const { return stepCount_; }
+
+    // Scene load requests: the last one of the step takes effect at the end of it.
+    void requestScene(const std::string& name);
+    // Called when the game asks to quit.
+    bool quitRequested() const;
+
+    // Object registry (GameObject uses these).
+    GameObject* newObject(const std::string& name, GameObject* parent);
+    void indexName(GameObject* o, const std::string& oldName);
+    void indexTag(GameObject* o, const std::string& oldTag);
+    void requestDestroy(GameObject* o, int64_t atUnits);
+    void componentAdded(Component* c);
+    void componentEnabledChanged(Component* c);
+    void objectActivated(GameObject* o);
+    void objectDeactivated(GameObject* o);
+    void awakeComponent(Component* c);
+
+    GameObject* find(std::string_view path, bool activeOnly) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    void addRoot(GameObject* o);
+    void removeRoot(GameObject* o);
+    size_t objectCount() const { return objects_.size(); }
+
+    // Colliders in creation order (destroyed ones are dropped lazily).
+    const std::vector<Component*>& colliders();
+    Scheduler& scheduler() { return *scheduler_; }
+    ContactTracker& contacts() { return *contacts_; }
+
+    // Events for --trace and tests: one line per notable event.
+    void trace(const std::string& line);
+    void setTraceSink(std::function<void(const std::string&)> sink) { traceSink_ = std::move(sink); }
+
+    // Runs fn at the next step boundary (before input). Used by the native host's callbacks.
+    void post(std::function<void()> fn);
+
+private:
+    friend class GameObject;
+    void phaseInput();
+    void phaseContacts();
+    void phaseStart();
+    void phaseUpdate();
+    void phaseRoutines();
+    void phaseLateWork();
+    void runPosted();
+    void destroyNow(GameObject* o);
+    void unloadScene();
+    void sortUpdateList();
+    static void indexInsert(std::vector<GameObject*>& v, GameObject* o);
+    static void indexErase(std::vector<GameObject*>& v, GameObject* o);
+    void collectDown(GameObject* from, const std::vector<std::string_view>& parts, size_t i, bool activeOnly,
+                     GameObject*& best) const;
+
+    EngineOptions opts_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    uint64_t stepCount_ = 0;
+    uint64_t nextSerial_ = 1;
+
+    std::unordered_map<GameObject*, std::shared_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    // Name and tag lists are kept in creation order, so the first match is the first in scene order.
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+
+    std::vector<Component*> toStart_;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> colliders_;
+    bool collidersDirty_ = false;
+    bool updateListDirty_ = false;
+    struct DelayedDestroy {
+        Ref<GameObject> obj;
+        int64_t at;
+    };
+    std::vector<DelayedDestroy> destroys_;
+    std::vector<std::function<void()>> posted_;
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ContactTracker> contacts_;
+    std::function<void(const std::string&)> traceSink_;
+    GameObject* captured_ = nullptr;
+    Ref<GameObject> capturedRef_;
+    Ref<GameObject> pressedButton_;
+};
+
+class SceneManager {
+public:
+    static void loadScene(const std::string& name);  // takes effect at the end of the step
+    static void reloadScene();
+    static const std::string& activeSceneName();
+    static bool sceneExists(const std::string& name);
+};
+
+}  // namespace fc

@@ -1,0 +1,197 @@
+#include "GameObject.h"
+
+#include <algorithm>
+
+#include "Engine.h"
+#include "Registry.h"
+#include "Scheduler.h"
+#include "Time.h"
+
+namespace fc {
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::create(const std::string& name, GameObject* parent) {
+    return Engine::get().newObject(name, parent);
+}
+
+void GameObject::setName(const std::string& n) {
+    if (n == name_) return;
+    std::string old = std::move(name_);
+    name_ = n;
+    Engine::get().indexName(this, old);
+}
+
+void GameObject::setTag(const std::string& t) {
+    if (t == tag_) return;
+    std::string old = std::move(tag_);
+    tag_ = t;
+    Engine::get().indexTag(this, old);
+}
+
+void GameObject::setActive(bool a) {
+    if (destroyed_ || activeSelf_ == a) return;
+    activeSelf_ = a;
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::refreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        if (now)
+            Engine::get().objectActivated(this);
+        else
+            Engine::get().objectDeactivated(this);
+    }
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
+}
+
+void GameObject::setParent(GameObject* p, bool worldPositionStays) {
+    if (p == parent_ || p == this) return;
+    for (auto* a = p; a; a = a->parent_)
+        if (a == this) return;  // no cycles
+    Vec3 world = position();
+    Vec3 lossy = lossyScale();
+    auto& eng = Engine::get();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    } else {
+        eng.removeRoot(this);
+    }
+    parent_ = p;
+    if (p)
+        p->children_.push_back(this);
+    else
+        eng.addRoot(this);
+    if (worldPositionStays) {
+        Vec3 ps = p ? p->lossyScale() : Vec3{1, 1, 1};
+        Vec3 pp = p ? p->position() : Vec3{};
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        localPosition_ = {div(world.x - pp.x, ps.x), div(world.y - pp.y, ps.y), div(world.z - pp.z, ps.z)};
+        localScale_ = {div(lossy.x, ps.x), div(lossy.y, ps.y), div(lossy.z, ps.z)};
+    }
+    refreshActive(p ? p->activeInHierarchy_ : true);
+}
+
+GameObject* GameObject::childAt(int i) const {
+    return (i >= 0 && i < int(children_.size())) ? children_[size_t(i)] : nullptr;
+}
+
+int GameObject::siblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : Engine::get().roots();
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : int(it - list.begin());
+}
+
+GameObject* GameObject::child(std::string_view path) const {
+    const GameObject* cur = this;
+    while (!path.empty() && cur) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const GameObject* next = nullptr;
+        for (auto* c : cur->children_)
+            if (c->name_ == part && !c->destroyed_) {
+                next = c;
+                break;
+            }
+        cur = next;
+    }
+    return const_cast<GameObject*>(cur == this ? nullptr : cur);
+}
+
+std::string GameObject::path() const {
+    std::string p = name_;
+    for (auto* a = parent_; a; a = a->parent_) p = a->name_ + "/" + p;
+    return p;
+}
+
+Vec3 GameObject::position() const {
+    if (!parent_) return localPosition_;
+    return parent_->position() + localPosition_.scaled(parent_->lossyScale());
+}
+
+void GameObject::setPosition(const Vec3& world) {
+    if (!parent_) {
+        localPosition_ = world;
+        return;
+    }
+    Vec3 ps = parent_->lossyScale();
+    Vec3 pp = parent_->position();
+    auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+    localPosition_ = {div(world.x - pp.x, ps.x), div(world.y - pp.y, ps.y), div(world.z - pp.z, ps.z)};
+}
+
+Vec3 GameObject::lossyScale() const {
+    return parent_ ? localScale_.scaled(parent_->lossyScale()) : localScale_;
+}
+
+void GameObject::attach(std::shared_ptr<Component> c, const char* /*className*/, int order) {
+    c->owner_ = this;
+    c->executionOrder_ = order;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    Engine::get().componentAdded(raw);
+}
+
+Component* GameObject::addComponentByName(const std::string& className) {
+    auto* e = ComponentRegistry::lookup(className);
+    if (!e) return nullptr;
+    auto c = e->factory();
+    Component* raw = c.get();
+    attach(std::move(c), className.c_str(), e->executionOrder);
+    return raw;
+}
+
+Component* GameObject::findComponentWithMethod(const std::string& method) const {
+    for (auto& c : components_) {
+        if (c->isDestroyed()) continue;
+        Fields f;
+        c->describe(f);
+        if (f.findMethod(method)) return c.get();
+    }
+    return nullptr;
+}
+
+bool GameObject::matchesPathTail(const std::vector<std::string_view>& parts) const {
+    const GameObject* cur = this;
+    for (size_t i = parts.size(); i-- > 0;) {
+        if (!cur || cur->name_ != parts[i]) return false;
+        cur = cur->parent_;
+    }
+    return true;
+}
+
+GameObject* GameObject::find(std::string_view p) { return Engine::get().find(p, true); }
+Ref<GameObject> GameObject::findRef(std::string_view p) {
+    auto* o = find(p);
+    return o ? o->ref() : Ref<GameObject>{};
+}
+GameObject* GameObject::findAny(std::string_view p) { return Engine::get().find(p, false); }
+GameObject* GameObject::findWithTag(std::string_view t) { return Engine::get().findWithTag(t); }
+std::vector<GameObject*> GameObject::findAllWithTag(std::string_view t) { return Engine::get().findAllWithTag(t); }
+
+void GameObject::destroy(GameObject* o, float delaySeconds) {
+    if (!o || o->destroyed_) return;
+    Engine::get().requestDestroy(o, Time::scaledUnits() + Time::toUnits(delaySeconds));
+}
+
+void GameObject::destroyComponent(Component* c) {
+    if (!c || c->destroyed_) return;
+    if (c->owner_ && c->owner_->activeInHierarchy() && c->enabled_ && c->awoken_) c->onDisable();
+    if (c->awoken_) c->onDestroy();
+    c->destroyed_ = true;
+    Engine::get().scheduler().stopAll(c);
+    Engine::get().componentEnabledChanged(c);
+}
+
+void GameObject::dontDestroyOnLoad(GameObject* o) {
+    if (!o) return;
+    while (o->parent_) o = o->parent_;  // survival belongs to the root
+    o->persistent_ = true;
+}
+
+}  // namespace fc

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "Math.h"
+
+namespace fc {
+
+class GameObject;
+
+// The pointer (mouse or scripted touch) in screen pixels, y down, on a 1280x720 reference screen.
+class Input {
+public:
+    // Queued by front ends and tests; taken at the input phase of the next step.
+    static void press(float sx, float sy);
+    static void moveTo(float sx, float sy);
+    static void release();
+    static void keyDown(const std::string& key);  // "escape"
+
+    static bool pointerHeld();
+    static Vec3 pointerScreen();
+    static bool getKeyDown(const std::string& key);  // during the step it was pressed
+
+    // Engine use.
+    static void beginStep();
+    static void reset();
+    struct Pending {
+        bool press = false, release = false, moved = false;
+        float x = 0, y = 0;
+    };
+    static Pending takePending();
+};
+
+// Orthographic camera: the reference screen shows kWorldHeight units, centred on the origin.
+class Camera {
+public:
+    static constexpr float kScreenWidth = 1280, kScreenHeight = 720;
+    static constexpr float kWorldHeight = 7.2f;
+    static constexpr float kPixelsPerUnit = kScreenHeight / kWorldHeight;
+    static Vec3 screenToWorld(const Vec3& screen, float depth = 0);
+    static Vec3 worldToScreen(const Vec3& world);
+};
+
+}  // namespace fc

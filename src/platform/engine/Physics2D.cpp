@@ -1,0 +1,176 @@
+#include "Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Contacts.h"
+#include "Engine.h"
+#include "GameObject.h"
+#include "Registry.h"
+#include "Sprite.h"
+
+namespace fc {
+
+FC_REGISTER_COMPONENT(BoxCollider2D)
+FC_REGISTER_COMPONENT(PolygonCollider2D)
+
+namespace {
+bool pointInPolygon(const std::vector<Vec3>& poly, float x, float y) {
+    bool inside = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Vec3& a = poly[i];
+        const Vec3& b = poly[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+bool segmentsCross(const Vec3& p1, const Vec3& p2, const Vec3& q1, const Vec3& q2) {
+    auto cross = [](const Vec3& o, const Vec3& a, const Vec3& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    float d1 = cross(q1, q2, p1), d2 = cross(q1, q2, p2), d3 = cross(p1, p2, q1), d4 = cross(p1, p2, q2);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+void bounds(const std::vector<Vec3>& p, float& x0, float& y0, float& x1, float& y1) {
+    x0 = y0 = 1e30f;
+    x1 = y1 = -1e30f;
+    for (auto& v : p) {
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+}
+bool liveCollider(const Component* c) { return c && !c->isDestroyed() && c->isActiveAndEnabled(); }
+}  // namespace
+
+bool Collider2D::overlaps(const Collider2D& other) const {
+    std::vector<Vec3> a, b;
+    worldPolygon(a);
+    other.worldPolygon(b);
+    if (a.size() < 3 || b.size() < 3) return false;
+    float ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
+    bounds(a, ax0, ay0, ax1, ay1);
+    bounds(b, bx0, by0, bx1, by1);
+    if (ax1 < bx0 || bx1 < ax0 || ay1 < by0 || by1 < ay0) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j)
+            if (segmentsCross(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()])) return true;
+    return pointInPolygon(b, a[0].x, a[0].y) || pointInPolygon(a, b[0].x, b[0].y);
+}
+
+int Collider2D::pickOrder() const {
+    auto* sr = gameObject()->getComponent<SpriteRenderer>();
+    return sr ? sr->sortingOrder : 0;
+}
+
+bool BoxCollider2D::containsPoint(float wx, float wy) const {
+    Vec3 p = gameObject()->position();
+    Vec3 s = gameObject()->lossyScale();
+    Rect r{p.x + offset.x * s.x, p.y + offset.y * s.y, std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
+    return r.contains(wx, wy);
+}
+
+void BoxCollider2D::worldPolygon(std::vector<Vec3>& out) const {
+    Vec3 p = gameObject()->position();
+    Vec3 s = gameObject()->lossyScale();
+    float cx = p.x + offset.x * s.x, cy = p.y + offset.y * s.y;
+    float hw = std::fabs(size.x * s.x) / 2, hh = std::fabs(size.y * s.y) / 2;
+    out = {{cx - hw, cy - hh}, {cx + hw, cy - hh}, {cx + hw, cy + hh}, {cx - hw, cy + hh}};
+}
+
+void BoxCollider2D::describe(Fields& f) {
+    f.field("size", size);
+    f.field("offset", offset);
+}
+
+void PolygonCollider2D::worldPolygon(std::vector<Vec3>& out) const {
+    out.clear();
+    Vec3 p = gameObject()->position();
+    Vec3 s = gameObject()->lossyScale();
+    for (size_t i = 0; i + 1 < points.size(); i += 2) out.push_back({p.x + points[i] * s.x, p.y + points[i + 1] * s.y});
+}
+
+bool PolygonCollider2D::containsPoint(float wx, float wy) const {
+    std::vector<Vec3> poly;
+    worldPolygon(poly);
+    return poly.size() >= 3 && pointInPolygon(poly, wx, wy);
+}
+
+void PolygonCollider2D::describe(Fields& f) { f.field("points", points); }
+
+Collider2D* Physics2D::pick(float wx, float wy) {
+    Collider2D* best = nullptr;
+    auto better = [](Collider2D* a, Collider2D* b) {  // is a above b?
+        int oa = a->pickOrder(), ob = b->pickOrder();
+        if (oa != ob) return oa > ob;
+        float za = a->gameObject()->position().z, zb = b->gameObject()->position().z;
+        if (za != zb) return za < zb;
+        return a->serial() > b->serial();
+    };
+    std::vector<GameObject*> stack(Engine::get().roots().rbegin(), Engine::get().roots().rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        for (auto& c : o->components())
+            if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && liveCollider(col) && col->containsPoint(wx, wy))
+                if (!best || better(col, best)) best = col;
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+    }
+    return best;
+}
+
+// ---- contacts ---------------------------------------------------------------------------------
+
+namespace {
+void deliver(const std::shared_ptr<Component>& self, const std::shared_ptr<Component>& other, int kind) {
+    GameObject* o = self->gameObject();
+    if (self->isDestroyed() || !o || o->isDestroyed() || !o->activeInHierarchy()) return;
+    auto& otherCol = static_cast<Collider2D&>(*other);
+    for (auto& c : std::vector(o->components())) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (kind == 0)
+            c->onContactExit(otherCol);
+        else if (kind == 1)
+            c->onContactEnter(otherCol);
+        else
+            c->onContactStay(otherCol);
+    }
+}
+}  // namespace
+
+void ContactTracker::update() {
+    std::vector<Collider2D*> cols;
+    for (auto* c : Engine::get().colliders())
+        if (liveCollider(c)) cols.push_back(static_cast<Collider2D*>(c));
+    std::vector<Pair> now;
+    for (size_t i = 0; i < cols.size(); ++i)
+        for (size_t j = i + 1; j < cols.size(); ++j) {
+            if (cols[i]->gameObject() == cols[j]->gameObject()) continue;
+            if (cols[i]->overlaps(*cols[j])) now.push_back({cols[i]->shared_from_this(), cols[j]->shared_from_this(),
+                               cols[i]->gameObject()->shared_from_this(), cols[j]->gameObject()->shared_from_this()});
+        }
+    auto same = [](const Pair& x, const Pair& y) { return (x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a); };
+    auto contains = [&](const std::vector<Pair>& v, const Pair& p) {
+        return std::any_of(v.begin(), v.end(), [&](const Pair& q) { return same(p, q); });
+    };
+    std::vector<Pair> prev = std::move(pairs_);
+    pairs_ = now;
+    for (auto& p : prev)
+        if (!contains(now, p)) {
+            deliver(p.a, p.b, 0);
+            deliver(p.b, p.a, 0);
+        }
+    for (auto& p : now)
+        if (!contains(prev, p)) {
+            deliver(p.a, p.b, 1);
+            deliver(p.b, p.a, 1);
+        }
+    for (auto& p : now)
+        if (contains(prev, p)) {
+            deliver(p.a, p.b, 2);
+            deliver(p.b, p.a, 2);
+        }
+}
+
+
+}  // namespace fc

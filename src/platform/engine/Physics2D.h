@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "Component.h"
+#include "Math.h"
+
+namespace fc {
+
+// Colliders take pointer presses and report contacts. Shapes are in local units, scaled by the
+// object's lossy scale and placed at its world position.
+class Collider2D : public Component {
+public:
+    // Topmost first: higher sorting order of the object's sprite, then nearer z, then newer.
+    virtual bool containsPoint(float wx, float wy) const = 0;
+    virtual void worldPolygon(std::vector<Vec3>& out) const = 0;
+    bool overlaps(const Collider2D& other) const;
+    int pickOrder() const;
+};
+
+class BoxCollider2D : public Collider2D {
+    FC_COMPONENT(BoxCollider2D)
+public:
+    Vec3 size{1, 1, 0};
+    Vec3 offset;
+    bool containsPoint(float wx, float wy) const override;
+    void worldPolygon(std::vector<Vec3>& out) const override;
+    void describe(Fields& f) override;
+};
+
+class PolygonCollider2D : public Collider2D {
+    FC_COMPONENT(PolygonCollider2D)
+public:
+    std::vector<float> points;  // x0, y0, x1, y1, ... (convex or not; overlap by SAT on the hull is not assumed)
+    bool containsPoint(float wx, float wy) const override;
+    void worldPolygon(std::vector<Vec3>& out) const override;
+    void describe(Fields& f) override;
+};
+
+class Physics2D {
+public:
+    // The topmost enabled collider of an active object under the world point, or nullptr.
+    static Collider2D* pick(float wx, float wy);
+};
+
+}  // namespace fc

@@ -1,0 +1,329 @@
+#include "SceneLoader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "Engine.h"
+#include "GameObject.h"
+#include "Registry.h"
+#include "Resources.h"
+
+namespace fc {
+
+using json = nlohmann::json;
+
+struct SceneLoader::Document {
+    std::string file;
+    json root;
+};
+
+namespace {
+
+int gBuilding = 0;
+std::map<std::string, std::shared_ptr<const SceneLoader::Document>> gTemplates;
+
+struct BuildGuard {
+    BuildGuard() { ++gBuilding; }
+    ~BuildGuard() { --gBuilding; }
+};
+
+[[noreturn]] void fail(const std::string& file, const std::string& what) { throw SceneError(file + ": " + what); }
+
+std::filesystem::path assets() { return std::filesystem::path(Engine::get().assetsDir()); }
+
+std::shared_ptr<const SceneLoader::Document> readFile(const std::filesystem::path& p, const std::string& shown) {
+    std::ifstream in(p);
+    if (!in) fail(shown, "no such file");
+    auto doc = std::make_shared<SceneLoader::Document>();
+    doc->file = shown;
+    try {
+        doc->root = json::parse(in);
+    } catch (const json::parse_error& e) {
+        fail(shown, std::string("does not parse: ") + e.what());
+    }
+    return doc;
+}
+
+std::shared_ptr<const SceneLoader::Document> loadTemplate(const std::string& path) {
+    auto it = gTemplates.find(path);
+    if (it != gTemplates.end()) return it->second;
+    std::string shown = "templates/" + path + ".json";
+    auto doc = readFile(assets() / "templates" / (path + ".json"), shown);
+    if (!doc->root.is_object()) fail(shown, "a template is one object");
+    gTemplates[path] = doc;
+    return doc;
+}
+
+Vec3 toVec(const json& v, const std::string& file, const std::string& what) {
+    if (!v.is_array() || v.size() < 2 || v.size() > 3) fail(file, what + " must be [x, y] or [x, y, z]");
+    for (auto& e : v)
+        if (!e.is_number()) fail(file, what + " must hold numbers");
+    return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
+}
+
+// ---- checking ---------------------------------------------------------------------------------
+
+void checkObject(const json& o, const std::string& file, int depth);
+
+void checkComponent(const json& c, const std::string& file, const std::string& where) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) fail(file, where + ": a component needs a \"type\"");
+    std::string type = c["type"];
+    auto* e = ComponentRegistry::lookup(type);
+    if (!e) fail(file, where + ": unknown component \"" + type + "\"");
+    auto probe = e->factory();
+    Fields f;
+    probe->describe(f);
+    for (auto& [k, v] : c.items()) {
+        if (k == "type" || k == "enabled" || k == "override") continue;
+        if (!f.findField(k)) fail(file, where + ": component " + type + " has no field \"" + k + "\"");
+    }
+}
+
+void checkObject(const json& o, const std::string& file, int depth) {
+    if (depth > 64) fail(file, "objects nest too deeply (a template including itself?)");
+    if (!o.is_object()) fail(file, "an object entry must be a JSON object");
+    std::string where = o.value("name", std::string("<unnamed>"));
+    for (auto& [k, v] : o.items())
+        if (k != "name" && k != "tag" && k != "active" && k != "pos" && k != "scale" && k != "components" &&
+            k != "children" && k != "template" && k != "z")
+            fail(file, where + ": unknown key \"" + k + "\"");
+    if (o.contains("template")) {
+        if (!o["template"].is_string()) fail(file, where + ": \"template\" must be a path");
+        std::string t = o["template"];
+        if (!std::filesystem::exists(assets() / "templates" / (t + ".json")))
+            fail(file, where + ": no template \"" + t + "\"");
+        auto doc = loadTemplate(t);
+        checkObject(doc->root, doc->file, depth + 1);
+    }
+    if (o.contains("components")) {
+        if (!o["components"].is_array()) fail(file, where + ": \"components\" must be a list");
+        for (auto& c : o["components"]) checkComponent(c, file, where);
+    }
+    if (o.contains("children")) {
+        if (!o["children"].is_array()) fail(file, where + ": \"children\" must be a list");
+        for (auto& ch : o["children"]) checkObject(ch, file, depth + 1);
+    }
+}
+
+// ---- building ---------------------------------------------------------------------------------
+
+struct PendingRef {
+    std::function<void(GameObject*)> assign;
+    std::function<void()> clear;
+    json value;
+    GameObject* scope;
+    std::string file;
+    std::string where;
+};
+
+struct Builder {
+    std::vector<GameObject*> created;
+    std::vector<PendingRef> refs;
+
+    void setField(Component* comp, const Fields::Field& f, const json& v, GameObject* scope, const std::string& file,
+                  const std::string& where) {
+        std::string at = where + "." + f.name;
+        try {
+            switch (f.kind) {
+                case Fields::Kind::Int: *static_cast<int*>(f.ptr) = v.get<int>(); break;
+                case Fields::Kind::Float: *static_cast<float*>(f.ptr) = v.get<float>(); break;
+                case Fields::Kind::Bool: *static_cast<bool*>(f.ptr) = v.get<bool>(); break;
+                case Fields::Kind::String: *static_cast<std::string*>(f.ptr) = v.get<std::string>(); break;
+                case Fields::Kind::Vec: *static_cast<Vec3*>(f.ptr) = toVec(v, file, at); break;
+                case Fields::Kind::Color: {
+                    if (!v.is_array() || v.size() < 3) fail(file, at + " must be [r, g, b] or [r, g, b, a]");
+                    *static_cast<Color*>(f.ptr) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                                                   v.size() > 3 ? v[3].get<float>() : 1.0f};
+                    break;
+                }
+                case Fields::Kind::IntList: *static_cast<std::vector<int>*>(f.ptr) = v.get<std::vector<int>>(); break;
+                case Fields::Kind::FloatList:
+                    *static_cast<std::vector<float>*>(f.ptr) = v.get<std::vector<float>>();
+                    break;
+                case Fields::Kind::StringList:
+                    *static_cast<std::vector<std::string>*>(f.ptr) = v.get<std::vector<std::string>>();
+                    break;
+                case Fields::Kind::Object:
+                case Fields::Kind::ObjectList:
+                    if (f.kind == Fields::Kind::ObjectList && !v.is_array()) fail(file, at + " must be a list of paths");
+                    if (f.kind == Fields::Kind::Object && !v.is_string() && !v.is_null())
+                        fail(file, at + " must be an object path or null");
+                    refs.push_back({f.assignObject, f.clearList, v, scope, file, at});
+                    break;
+            }
+        } catch (const json::exception& e) {
+            fail(file, at + ": wrong value (" + e.what() + ")");
+        }
+        (void)comp;
+    }
+
+    void applyComponent(GameObject* o, const json& c, GameObject* scope, const std::string& file) {
+        std::string type = c["type"];
+        Component* comp = nullptr;
+        if (c.value("override", false)) {
+            for (auto& existing : o->components())
+                if (existing->className() == type) comp = existing.get();
+            if (!comp) fail(file, o->name() + ": override of a missing component " + type);
+        } else {
+            comp = o->addComponentByName(type);
+        }
+        if (c.contains("enabled")) comp->setEnabled(c["enabled"].get<bool>());
+        Fields f;
+        comp->describe(f);
+        for (auto& [k, v] : c.items()) {
+            if (k == "type" || k == "enabled" || k == "override") continue;
+            setField(comp, *f.findField(k), v, scope, file, o->name() + "." + type);
+        }
+    }
+
+    GameObject* object(const json& j, GameObject* parent, GameObject* scope, const std::string& file) {
+        GameObject* o;
+        if (j.contains("template")) {
+            auto doc = loadTemplate(j["template"]);
+            o = object(doc->root, parent, nullptr, doc->file);
+        } else {
+            o = Engine::get().newObject(j.value("name", std::string("GameObject")), parent);
+            created.push_back(o);
+        }
+        if (!scope) scope = o;
+        if (j.contains("name")) o->setName(j["name"]);
+        if (j.contains("tag")) o->setTag(j["tag"]);
+        if (j.contains("pos")) o->setLocalPosition(toVec(j["pos"], file, o->name() + ".pos"));
+        if (j.contains("z")) {
+            Vec3 p = o->localPosition();
+            p.z = j["z"].get<float>();
+            o->setLocalPosition(p);
+        }
+        if (j.contains("scale")) {
+            Vec3 s = toVec(j["scale"], file, o->name() + ".scale");
+            if (j["scale"].size() == 2) s.z = 1;
+            o->setLocalScale(s);
+        }
+        if (j.contains("active")) {
+            o->setActive(j["active"].get<bool>());
+        }
+        if (j.contains("components"))
+            for (auto& c : j["components"]) applyComponent(o, c, scope, file);
+        if (j.contains("children"))
+            for (auto& ch : j["children"]) object(ch, o, scope, file);
+        return o;
+    }
+
+    static bool inScope(GameObject* o, GameObject* scope) {
+        for (auto* a = o; a; a = a->parent()) if (a == scope) return true;
+        return false;
+    }
+
+    GameObject* resolve(const std::string& path, GameObject* scope) {
+        // A template's own objects come first, then the first match in the scene.
+        GameObject* best = nullptr;
+        std::string_view p = path;
+        std::vector<std::string_view> parts;
+        while (!p.empty()) {
+            auto s = p.find('/');
+            if (s != 0) parts.push_back(p.substr(0, s));
+            if (s == std::string_view::npos) break;
+            p = p.substr(s + 1);
+        }
+        if (parts.empty()) return nullptr;
+        if (scope) {
+            if (parts.size() == 1 && scope->name() == parts[0]) return scope;
+            for (auto* o : created)
+                if (o->matchesPathTail(parts) && inScope(o, scope) && !o->isDestroyed()) return o;
+        }
+        best = Engine::get().find(path, false);
+        return best;
+    }
+
+    void resolveRefs() {
+        for (auto& r : refs) {
+            if (r.value.is_null()) {
+                r.assign(nullptr);
+                continue;
+            }
+            if (r.value.is_array()) {
+                if (r.clear) r.clear();
+                for (auto& e : r.value) {
+                    if (e.is_null()) {
+                        r.assign(nullptr);
+                        continue;
+                    }
+                    if (!e.is_string()) fail(r.file, r.where + " must be a list of paths");
+                    GameObject* o = resolve(e.get<std::string>(), r.scope);
+                    if (!o) fail(r.file, r.where + ": missing object \"" + e.get<std::string>() + "\"");
+                    r.assign(o);
+                }
+                continue;
+            }
+            GameObject* o = resolve(r.value.get<std::string>(), r.scope);
+            if (!o) fail(r.file, r.where + ": missing object \"" + r.value.get<std::string>() + "\"");
+            r.assign(o);
+        }
+    }
+
+    void awakeAll() {
+        for (auto* o : created) {
+            if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+            for (size_t i = 0; i < o->components().size(); ++i) {
+                Engine::get().awakeComponent(o->components()[i].get());
+                if (!o->activeInHierarchy()) break;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+bool SceneLoader::building() { return gBuilding > 0; }
+void SceneLoader::clearCache() { gTemplates.clear(); }
+
+SceneLoader::DocumentPtr SceneLoader::parseScene(const std::string& name) {
+    std::string shown = "scenes/" + name + ".json";
+    auto doc = readFile(assets() / "scenes" / (name + ".json"), shown);
+    if (!doc->root.is_object() || !doc->root.contains("objects") || !doc->root["objects"].is_array())
+        fail(shown, "a scene is {\"objects\": [...]}");
+    for (auto& o : doc->root["objects"]) checkObject(o, shown, 0);
+    return doc;
+}
+
+void SceneLoader::build(const DocumentPtr& doc) {
+    Builder b;
+    {
+        BuildGuard guard;
+        for (auto& o : doc->root["objects"]) b.object(o, nullptr, nullptr, doc->file);
+        b.resolveRefs();
+    }
+    b.awakeAll();
+}
+
+GameObject* SceneLoader::instantiate(const std::string& templatePath, GameObject* parent, const Vec3* position) {
+    auto doc = loadTemplate(templatePath);
+    checkObject(doc->root, doc->file, 0);
+    Builder b;
+    GameObject* root;
+    {
+        BuildGuard guard;
+        root = b.object(doc->root, parent, nullptr, doc->file);
+        if (position) root->setPosition(*position);
+        b.resolveRefs();
+    }
+    b.awakeAll();
+    return root;
+}
+
+bool SceneLoader::templateExists(const std::string& p) {
+    return std::filesystem::exists(assets() / "templates" / (p + ".json"));
+}
+
+GameObject* Resources::instantiate(const std::string& path, GameObject* parent) {
+    return SceneLoader::instantiate(path, parent, nullptr);
+}
+GameObject* Resources::instantiate(const std::string& path, const Vec3& position, GameObject* parent) {
+    return SceneLoader::instantiate(path, parent, &position);
+}
+bool Resources::exists(const std::string& path) { return SceneLoader::templateExists(path); }
+
+}  // namespace fc

@@ -1,0 +1,60 @@
+#include "Startup.h"
+
+#include <stdexcept>
+
+#include "../engine/Engine.h"
+#include "../prefs/PrefStore.h"
+#include "../prefs/Prefs.h"
+#include "StaticRegistry.h"
+#include "TempDir.h"
+
+namespace fc {
+
+Startup::Startup(const RunOptions& options, const std::function<void()>& bootstrap,
+                 std::function<void(const std::string&)> traceSink)
+    : options_(options) {
+    if (options_.dataDir) {
+        dataDir_ = *options_.dataDir;
+    } else if (options_.headless) {
+        // A headless run never touches a player's progress unless asked to.
+        temp_ = std::make_unique<TempDir>();
+        dataDir_ = temp_->path();
+    } else {
+        dataDir_ = defaultDataDir();
+    }
+    store_ = SqlitePrefStore::open(dataDir_);
+    if (!store_) throw std::runtime_error("cannot open the preference store in " + dataDir_);
+    Prefs::use(store_);
+
+    EngineOptions eo;
+    eo.assetsDir = resolvedAssetsDir(options_);
+    eo.seed = options_.seed;
+    eo.prefs = store_;
+    engine_ = std::make_unique<Engine>(std::move(eo));
+    if (traceSink) engine_->setTraceSink(std::move(traceSink));
+
+    for (const auto& p : options_.prefs) {
+        if (auto* i = std::get_if<int>(&p.value))
+            Prefs::setInt(p.key, *i);
+        else
+            Prefs::setString(p.key, std::get<std::string>(p.value));
+    }
+    for (const auto& s : options_.statics)
+        if (std::string error = StaticRegistry::setFromText(s.name, s.value); !error.empty())
+            throw std::invalid_argument("--static " + error);
+
+    if (bootstrap) bootstrap();
+}
+
+Startup::~Startup() {
+    engine_.reset();
+    // Let go of the database before its folder goes.
+    Prefs::use(std::make_shared<MemoryPrefStore>());
+    store_.reset();
+}
+
+void Startup::loadFirstScene(const std::string& fallback) {
+    engine_->loadSceneNow(options_.scene.empty() ? fallback : options_.scene);
+}
+
+}  // namespace fc

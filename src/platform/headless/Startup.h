@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "RunOptions.h"
+
+namespace fc {
+
+class Engine;
+class PrefStore;
+class TempDir;
+
+// What every run does before its first step, in this order: open the preference store in the data folder,
+// make the engine, write the --pref and --static values, build the persistent objects (the game's bootstrap),
+// then load the first scene. Used by the window and by the headless runner.
+class Startup {
+public:
+    // `bootstrap` builds the objects that survive scene loads; may be empty. `traceSink`, when given, gets the
+    // engine's trace lines from the start. Throws on failure (fc::SceneError when a template does not load).
+    Startup(const RunOptions& options, const std::function<void()>& bootstrap,
+            std::function<void(const std::string&)> traceSink = {});
+    ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    // The given scene, or `fallback` when none was given. Throws fc::SceneError.
+    void loadFirstScene(const std::string& fallback);
+
+    Engine& engine() { return *engine_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+private:
+    RunOptions options_;
+    std::unique_ptr<TempDir> temp_;
+    std::string dataDir_;
+    std::shared_ptr<PrefStore> store_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace fc

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fc {
+
+// One stored value: a key holds one type.
+using PrefValue = std::variant<int, float, std::string>;
+
+class PrefStore {
+public:
+    virtual ~PrefStore() = default;
+    virtual std::optional<PrefValue> get(const std::string& key) const = 0;
+    virtual void set(const std::string& key, const PrefValue& value) = 0;  // durable when it returns
+    virtual void remove(const std::string& key) = 0;
+    virtual void clear() = 0;
+    virtual std::vector<std::string> keys() const = 0;
+};
+
+class MemoryPrefStore : public PrefStore {
+public:
+    std::optional<PrefValue> get(const std::string& key) const override;
+    void set(const std::string& key, const PrefValue& value) override;
+    void remove(const std::string& key) override;
+    void clear() override;
+    std::vector<std::string> keys() const override;
+
+private:
+    std::vector<std::pair<std::string, PrefValue>> values_;  // small; kept sorted by key
+};
+
+// SQLite file "prefs.db" in `dir` (created if missing), WAL, one row per key with its type.
+// A damaged database is logged and moved aside, and the store starts empty.
+class SqlitePrefStore : public PrefStore {
+public:
+    static std::shared_ptr<SqlitePrefStore> open(const std::string& dir);
+    ~SqlitePrefStore() override;
+    std::optional<PrefValue> get(const std::string& key) const override;
+    void set(const std::string& key, const PrefValue& value) override;
+    void remove(const std::string& key) override;
+    void clear() override;
+    std::vector<std::string> keys() const override;
+
+    struct Impl;
+
+private:
+    explicit SqlitePrefStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// The user's data folder: $XDG_DATA_HOME/fourcounters, else ~/.local/share/fourcounters.
+std::string defaultDataDir();
+
+}  // namespace fc

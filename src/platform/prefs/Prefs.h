@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "PrefStore.h"
+
+namespace fc {
+
+// The game's key-value preferences. A missing key, or a key of another type, reads as the default
+// and is never written by a read.
+class Prefs {
+public:
+    static void use(std::shared_ptr<PrefStore> store);
+    static PrefStore& store();
+
+    static int getInt(const std::string& key, int def = 0);
+    static float getFloat(const std::string& key, float def = 0);
+    static std::string getString(const std::string& key, const std::string& def = "");
+    static void setInt(const std::string& key, int v);
+    static void setFloat(const std::string& key, float v);
+    static void setString(const std::string& key, const std::string& v);
+    static bool hasKey(const std::string& key);
+    static void deleteKey(const std::string& key);
+    static void deleteAll();
+};
+
+}  // namespace fc

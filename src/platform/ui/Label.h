@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "../engine/Component.h"
+#include "../engine/Math.h"
+
+namespace fc {
+
+// A text label. The game reads texts back and parses them.
+class Label : public Component {
+    FC_COMPONENT(Label)
+public:
+    std::string text;
+    Vec3 size{2, 0.5f, 0};
+    float fontSize = 0.35f;  // world units
+    Color color{1, 1, 1, 1};
+    int sortingOrder = 0;
+    void describe(Fields& f) override;
+};
+
+}  // namespace fc

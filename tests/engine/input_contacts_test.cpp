@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine_test_support.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/Sprite.h"
+
+using namespace fc;
+
+namespace {
+
+class Touchy : public Component {
+    FC_COMPONENT(Touchy)
+public:
+    void onPointerDown() override { journal().push_back(gameObject()->name() + ":down"); }
+    void onPointerDrag() override { journal().push_back(gameObject()->name() + ":drag"); }
+    void onPointerUp() override { journal().push_back(gameObject()->name() + ":up"); }
+    void onContactEnter(Collider2D& o) override { journal().push_back(gameObject()->name() + ":enter:" + o.gameObject()->name()); }
+    void onContactStay(Collider2D& o) override { journal().push_back(gameObject()->name() + ":stay:" + o.gameObject()->name()); }
+    void onContactExit(Collider2D& o) override { journal().push_back(gameObject()->name() + ":exit:" + o.gameObject()->name()); }
+};
+FC_REGISTER_COMPONENT(Touchy)
+
+GameObject* box(const std::string& name, Vec3 pos, int order = 0) {
+    auto* o = GameObject::create(name);
+    o->setPosition(pos);
+    o->addComponent<BoxCollider2D>();
+    o->addComponent<Touchy>();
+    auto* sr = o->addComponent<SpriteRenderer>();
+    sr->sortingOrder = order;
+    return o;
+}
+
+std::vector<std::string> only(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (auto& l : journal())
+        if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+}
+
+}  // namespace
+
+TEST(Input, PressGoesToTheTopmostAndDragAndReleaseAreCaptured) {
+    journal().clear();
+    BareEngine e;
+    box("under", {0, 0}, 1);
+    box("over", {0.2f, 0}, 3);
+    box("elsewhere", {4, 0});
+    auto s = Camera::worldToScreen({0.1f, 0});
+    Input::press(s.x, s.y);
+    e.step();
+    auto far = Camera::worldToScreen({4, 0});
+    Input::moveTo(far.x, far.y);
+    e.step();
+    e.step();  // drag every step while held, moved or not
+    Input::release();
+    e.step();
+    std::vector<std::string> pointer;
+    for (auto& l : journal())
+        if (l.find(":enter") == std::string::npos && l.find(":stay") == std::string::npos) pointer.push_back(l);
+    EXPECT_EQ(pointer, (std::vector<std::string>{"over:down", "over:drag", "over:drag", "over:up"}));
+}
+
+TEST(Contacts, ExitsThenEntersThenStays) {
+    journal().clear();
+    BareEngine e;
+    auto* a = box("a", {0, 0});
+    auto* b = box("b", {0.5f, 0});
+    auto* c = box("c", {5, 0});
+    e.step();
+    EXPECT_EQ(only("a:"), (std::vector<std::string>{"a:enter:b"}));
+    journal().clear();
+    e.step();
+    EXPECT_EQ(only("a:"), (std::vector<std::string>{"a:stay:b"}));
+    journal().clear();
+    b->setPosition({10, 0});
+    c->setPosition({0.5f, 0.2f});
+    e.step();
+    EXPECT_EQ(only("a:"), (std::vector<std::string>{"a:exit:b", "a:enter:c"}));
+    (void)a;
+}
+
+TEST(Contacts, HidingOrDestroyingEndsTheContactWithAnExit) {
+    journal().clear();
+    BareEngine e;
+    box("a", {0, 0});
+    auto* b = box("b", {0.5f, 0});
+    auto* c = box("c", {-0.5f, 0});
+    e.step();
+    journal().clear();
+    b->setActive(false);
+    GameObject::destroy(c);
+    e.step();  // c goes at the end of this step
+    EXPECT_EQ(only("a:"), (std::vector<std::string>{"a:exit:b", "a:stay:c"}));
+    journal().clear();
+    e.step();
+    EXPECT_EQ(only("a:"), (std::vector<std::string>{"a:exit:c"}));
+    EXPECT_TRUE(only("b:").empty()) << "a hidden object gets no callbacks";
+}
+
+TEST(Contacts, DisabledColliderNeitherTouchesNorTakesPresses) {
+    journal().clear();
+    BareEngine e;
+    auto* a = box("a", {0, 0});
+    a->getComponent<BoxCollider2D>()->setEnabled(false);
+    box("b", {0.5f, 0});
+    e.step();
+    EXPECT_TRUE(only("a:").empty());
+    EXPECT_EQ(Physics2D::pick(-0.4f, 0), nullptr);
+}

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine_test_support.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneLoader.h"
+
+using namespace fc;
+
+namespace {
+
+class Recorder : public Component {
+    FC_COMPONENT(Recorder)
+public:
+    std::string label = "r";
+    Ref<GameObject> target;
+    void awake() override { journal().push_back(label + ":awake"); }
+    void start() override { journal().push_back(label + ":start"); }
+    void onEnable() override { journal().push_back(label + ":enable"); }
+    void onDisable() override { journal().push_back(label + ":disable"); }
+    void onDestroy() override { journal().push_back(label + ":destroy"); }
+    void update() override {
+        if (logUpdates) journal().push_back(label + ":update");
+    }
+    bool logUpdates = false;
+    void describe(Fields& f) override {
+        f.field("label", label);
+        f.field("target", target);
+        f.field("logUpdates", logUpdates);
+        f.method("requestHome", [] { SceneManager::loadScene("engine_b"); });
+    }
+};
+FC_REGISTER_COMPONENT(Recorder)
+
+class Late : public Component {
+    FC_COMPONENT(Late)
+public:
+    static constexpr int kExecutionOrder = 100;
+    void update() override { journal().push_back("late:update"); }
+};
+FC_REGISTER_COMPONENT(Late)
+
+class Early : public Component {
+    FC_COMPONENT(Early)
+public:
+    void update() override { journal().push_back("early:update"); }
+};
+FC_REGISTER_COMPONENT(Early)
+
+}  // namespace
+
+TEST(Objects, FindRules) {
+    BareEngine e("engine_a");
+    EXPECT_NE(GameObject::find("panel/title"), nullptr);
+    EXPECT_NE(GameObject::find("title"), nullptr);
+    EXPECT_EQ(GameObject::find("hidden"), nullptr) << "find sees active objects only";
+    EXPECT_EQ(GameObject::find("nope/title"), nullptr);
+    auto* panel = GameObject::find("panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->child("hidden"), nullptr) << "child() walks inactive children too";
+    EXPECT_NE(panel->child("hidden/deep"), nullptr);
+    EXPECT_NE(GameObject::findAny("hidden/deep"), nullptr);
+
+    EXPECT_EQ(GameObject::findAllWithTag("empty").size(), 2u) << "one of the three is hidden";
+    auto* seat = GameObject::findWithTag("empty");
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(seat->name(), "seat1");
+    seat->setTag("filled");
+    EXPECT_EQ(GameObject::findWithTag("empty")->name(), "seat2");
+    seat->setTag("empty");
+    EXPECT_EQ(GameObject::findWithTag("empty")->name(), "seat1") << "tag lists stay in creation order";
+    seat->setName("renamed");
+    EXPECT_EQ(GameObject::find("seat1"), nullptr);
+    EXPECT_EQ(GameObject::find("renamed"), seat);
+    setActive(Ref<GameObject>{}, true);  // an empty handle is harmless
+}
+
+TEST(Objects, SceneFieldsAndReferencesAreSet) {
+    BareEngine e("engine_a");
+    auto* r = GameObject::find("panel")->getComponent<Recorder>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->label, "panel");
+    ASSERT_TRUE(r->target);
+    EXPECT_EQ(r->target->name(), "deep");
+}
+
+TEST(Objects, TwoPhaseCreationAndActiveCallbacks) {
+    journal().clear();
+    BareEngine e;
+    auto* o = GameObject::create("o");
+    auto* r = o->addComponent<Recorder>();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"r:awake", "r:enable"}));
+    e.step();
+    EXPECT_EQ(journal().back(), "r:start");
+    journal().clear();
+    o->setActive(false);
+    o->setActive(true);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"r:disable", "r:enable"}));
+    (void)r;
+
+    journal().clear();
+    auto* t = Resources::instantiate("box");
+    EXPECT_EQ(t->name(), "box") << "clones keep the template's names";
+    EXPECT_NE(t->child("lid"), nullptr);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"box:awake", "box:enable"})) << "awake before instantiate returns";
+    e.step();
+    EXPECT_EQ(journal().back(), "box:start");
+}
+
+TEST(Objects, ExecutionOrderThenCreationOrder) {
+    BareEngine e;
+    GameObject::create("l")->addComponent<Late>();
+    GameObject::create("e1")->addComponent<Early>();
+    auto* r = GameObject::create("e2")->addComponent<Recorder>();
+    r->logUpdates = true;
+    e.step();
+    journal().clear();
+    e.step();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"early:update", "r:update", "late:update"}));
+}
+
+TEST(Objects, WeakHandlesEmptyAfterTheDestroyTakesEffect) {
+    BareEngine e;
+    auto* o = GameObject::create("o");
+    GameObject::create("kid", o);
+    auto ref = o->ref();
+    auto kid = o->child("kid")->ref();
+    GameObject::destroy(o);
+    EXPECT_TRUE(ref) << "destroy happens at the end of the step";
+    e.step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(kid);
+    GameObject::destroy(ref);  // harmless
+    e.step();
+    EXPECT_EQ(GameObject::find("o"), nullptr);
+}
+
+TEST(Objects, DelayedDestroyUsesScaledTime) {
+    BareEngine e;
+    auto ref = GameObject::create("o")->ref();
+    GameObject::destroy(ref.get(), 0.5f);
+    e.step(29);
+    EXPECT_TRUE(ref);
+    e.step();
+    EXPECT_FALSE(ref);
+}
+
+TEST(Scenes, LoadHappensAtTheEndOfTheStepAndTheLastRequestWins) {
+    journal().clear();
+    BareEngine e("engine_a");
+    auto* keeper = GameObject::create("keeper");
+    GameObject::dontDestroyOnLoad(keeper);
+    auto* rec = keeper->addComponent<Recorder>();
+    rec->label = "keeper";
+    int v = 0;
+    struct Hold {};
+    SceneManager::loadScene("engine_a");
+    SceneManager::loadScene("engine_b");
+    EXPECT_EQ(SceneManager::activeSceneName(), "engine_a");
+    EXPECT_NE(GameObject::find("panel"), nullptr);
+    e.step();
+    EXPECT_EQ(SceneManager::activeSceneName(), "engine_b");
+    EXPECT_EQ(GameObject::find("panel"), nullptr);
+    EXPECT_NE(GameObject::find("bRoot"), nullptr);
+    EXPECT_EQ(GameObject::find("keeper"), keeper) << "survives scene loads";
+    (void)v;
+}
+
+TEST(Scenes, MissingSceneAtRunTimeLogsAndStays) {
+    BareEngine e("engine_a");
+    SceneManager::loadScene("no_such_scene");
+    e.step();
+    EXPECT_EQ(SceneManager::activeSceneName(), "engine_a");
+    EXPECT_TRUE(Log::contains("no_such_scene"));
+}
+
+TEST(Scenes, ButtonsCallHandlersByName) {
+    BareEngine e("engine_a");
+    e.tapAt(GameObject::find("homeButton")->position());
+    EXPECT_EQ(SceneManager::activeSceneName(), "engine_b");
+}
+
+TEST(Scenes, ACoverInFrontBlocksTheButton) {
+    BareEngine e("engine_a");
+    auto* cover = GameObject::findAny("cover");
+    cover->setActive(true);
+    e.tapAt(GameObject::find("homeButton")->position());
+    EXPECT_EQ(SceneManager::activeSceneName(), "engine_a");
+}
+
+struct BadScene {
+    const char* scene;
+    const char* fragment;
+};
+class BadScenes : public ::testing::TestWithParam<BadScene> {};
+TEST_P(BadScenes, StopLoadingWithOneClearMessage) {
+    BareEngine e;
+    try {
+        e.engine->loadSceneNow(GetParam().scene);
+        FAIL() << "loaded";
+    } catch (const SceneError& err) {
+        std::string msg = err.what();
+        EXPECT_NE(msg.find(GetParam().scene), std::string::npos) << msg;
+        EXPECT_NE(msg.find(GetParam().fragment), std::string::npos) << msg;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Engine, BadScenes,
+                         ::testing::Values(BadScene{"bad_parse", "does not parse"},
+                                           BadScene{"bad_component", "unknown component \"NoSuchThing\""},
+                                           BadScene{"bad_field", "no field \"colour\""},
+                                           BadScene{"bad_ref", "missing object \"ghost\""},
+                                           BadScene{"bad_template", "no template"},
+                                           BadScene{"missing_scene", "no such file"}));
