@@ -210,4 +210,5 @@ INSTANTIATE_TEST_SUITE_P(Engine, BadScenes,
                                            BadScene{"bad_field", "no field \"colour\""},
                                            BadScene{"bad_ref", "missing object \"ghost\""},
                                            BadScene{"bad_template", "no template"},
-                                           BadScene{"missing_scene", "no such file"}));
+                                           BadScene{"missing_scene", "no such file"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
