@@ -108,7 +108,7 @@ private:
         ScriptCommand c;
         c.line = lineNo_;
         std::string problem = parseCommand(*name, r, c);
-        if (problem.empty() && !r.error().empty()) problem = r.error();
+        if (!r.error().empty()) problem = r.error();  // a broken quote explains the rest
         if (problem.empty() && !r.atEnd()) problem = "unexpected text after " + *name + " command";
         if (!problem.empty()) {
             fail(problem);

@@ -68,24 +68,35 @@ Entry* lookup(const std::string& name) {
     return nullptr;
 }
 
-std::optional<Value> parse(const Entry& e, const std::string& raw, std::string& error) {
+// Writes the parsed value to `out`, or says what is wrong in `error`.
+bool parse(const Entry& e, const std::string& raw, Value& out, std::string& error) {
     switch (e.kind) {
         case StaticRegistry::Kind::Int:
-            if (auto v = text::parseInt(raw)) return Value{*v};
+            if (auto v = text::parseInt(raw)) {
+                out = *v;
+                return true;
+            }
             error = e.name + " is an int; \"" + raw + "\" is not";
-            return std::nullopt;
+            return false;
         case StaticRegistry::Kind::Bool:
-            if (auto v = text::parseBool(raw)) return Value{*v};
+            if (auto v = text::parseBool(raw)) {
+                out = *v;
+                return true;
+            }
             error = e.name + " is a bool (true or false); \"" + raw + "\" is not";
-            return std::nullopt;
+            return false;
         case StaticRegistry::Kind::Float:
-            if (auto v = text::parseNumber(raw)) return Value{static_cast<float>(*v)};
+            if (auto v = text::parseNumber(raw)) {
+                out = static_cast<float>(*v);
+                return true;
+            }
             error = e.name + " is a float; \"" + raw + "\" is not";
-            return std::nullopt;
+            return false;
         case StaticRegistry::Kind::String:
-            return Value{text::unquote(raw)};
+            out = text::unquote(raw);
+            return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace
@@ -117,16 +128,18 @@ std::vector<std::string> StaticRegistry::names() {
 std::string StaticRegistry::validate(const std::string& name, const std::string& raw) {
     auto* e = lookup(name);
     if (!e) return "unknown static " + name;
+    Value v;
     std::string error;
-    parse(*e, raw, error);
+    parse(*e, raw, v, error);
     return error;
 }
 
 std::string StaticRegistry::setFromText(const std::string& name, const std::string& raw) {
     auto* e = lookup(name);
     if (!e) return "unknown static " + name;
+    Value v;
     std::string error;
-    if (auto v = parse(*e, raw, error)) write(*e, *v);
+    if (parse(*e, raw, v, error)) write(*e, v);
     return error;
 }
 
