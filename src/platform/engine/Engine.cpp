@@ -12,13 +12,12 @@
 #include "Log.h"
 #include "Physics2D.h"
 #include "Random.h"
+#include "RenderList.h"
 #include "SceneLoader.h"
 #include "Scheduler.h"
 #include "Time.h"
 
 namespace fc {
-
-GameObject* pickUi(float wx, float wy);  // RenderList.cpp: topmost UI target
 
 namespace {
 Engine* gEngine = nullptr;

@@ -1,0 +1,192 @@
+#include "RenderList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "../ui/Button.h"
+#include "../ui/Image.h"
+#include "../ui/Label.h"
+#include "Engine.h"
+#include "GameObject.h"
+#include "Sprite.h"
+
+namespace fc {
+namespace {
+
+constexpr size_t kMaxCaption = 14;
+
+// FNV-1a: the same name gets the same colour on every run and every machine.
+uint32_t nameHash(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+Color hsv(float h, float s, float v) {
+    h = std::fmod(h, 1.0f) * 6.0f;
+    int i = int(h);
+    float f = h - float(i);
+    float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (i) {
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
+    }
+}
+
+bool isWhite(const Color& c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f; }
+
+Color shapeColor(const Color& own, const std::string& sprite) {
+    if (!isWhite(own)) return own;
+    Color c = colorForName(sprite);
+    c.a = own.a;
+    return c;
+}
+
+std::string captionOf(const std::string& caption, const std::string& sprite) {
+    return shortCaption(caption.empty() ? std::string_view(sprite) : std::string_view(caption));
+}
+
+Rect worldRect(const GameObject& o, const Vec3& size) {
+    Vec3 p = o.position();
+    Vec3 s = o.lossyScale();
+    return {p.x, p.y, std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
+}
+
+bool drawable(const Component& c) { return !c.isDestroyed() && c.enabled(); }
+
+void collect(const GameObject& o, std::vector<DrawItem>& out) {
+    if (o.isDestroyed() || !o.activeInHierarchy()) return;
+    for (auto& comp : o.components()) {
+        if (!drawable(*comp)) continue;
+        DrawItem d;
+        d.object = &o;
+        if (auto* sr = dynamic_cast<const SpriteRenderer*>(comp.get())) {
+            d.layer = DrawLayer::World;
+            d.sortingOrder = sr->sortingOrder;
+            d.rect = worldRect(o, sr->size);
+            d.sprite = sr->sprite;
+            d.color = shapeColor(sr->color, sr->sprite);
+            d.caption = captionOf(sr->caption, sr->sprite);
+        } else if (auto* im = dynamic_cast<const Image*>(comp.get())) {
+            d.layer = DrawLayer::Ui;
+            d.sortingOrder = im->sortingOrder;
+            d.rect = worldRect(o, im->size);
+            d.sprite = im->sprite;
+            d.color = shapeColor(im->color, im->sprite);
+            d.caption = captionOf(im->caption, im->sprite);
+            d.filled = im->filled;
+            d.fill = im->filled ? std::clamp(im->fillAmount, 0.0f, 1.0f) : 1.0f;
+        } else if (auto* pb = dynamic_cast<const ProgressBar*>(comp.get())) {
+            d.kind = DrawKind::Bar;
+            d.layer = DrawLayer::Ui;
+            d.sortingOrder = pb->sortingOrder;
+            d.rect = worldRect(o, pb->size);
+            d.color = {0.35f, 0.75f, 0.35f, 1};
+            d.filled = true;
+            d.fill = std::clamp(pb->value, 0.0f, 1.0f);
+        } else if (auto* lb = dynamic_cast<const Label*>(comp.get())) {
+            d.kind = DrawKind::Text;
+            d.layer = DrawLayer::Ui;
+            d.sortingOrder = lb->sortingOrder;
+            d.rect = worldRect(o, lb->size);
+            d.color = lb->color;
+            d.text = lb->text;
+            d.fontSize = lb->fontSize * std::fabs(o.lossyScale().y);
+        } else {
+            continue;
+        }
+        out.push_back(std::move(d));
+    }
+    for (auto* ch : o.children()) collect(*ch, out);
+}
+
+// Scene order is the depth-first walk; ties in (layer, sortingOrder) keep it.
+bool drawsBefore(const DrawItem& a, const DrawItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.sortingOrder < b.sortingOrder;
+}
+
+struct UiTarget {
+    GameObject* object = nullptr;
+    int sortingOrder = 0;
+};
+
+void collectTargets(GameObject& o, float wx, float wy, std::vector<UiTarget>& out) {
+    if (o.isDestroyed() || !o.activeInHierarchy()) return;
+    Rect hit;
+    bool candidate = false;
+    int order = 0;
+    if (auto* im = o.getComponent<Image>()) {
+        if (im->enabled() && im->raycastTarget) {
+            hit = worldRect(o, im->size);
+            order = im->sortingOrder;
+            candidate = true;
+        }
+    } else if (auto* b = o.getComponent<Button>(); b && b->enabled()) {
+        hit = worldRect(o, b->size);
+        candidate = true;
+    }
+    if (candidate && hit.contains(wx, wy)) out.push_back({&o, order});
+    for (auto* ch : o.children()) collectTargets(*ch, wx, wy, out);
+}
+
+}  // namespace
+
+Color colorForName(std::string_view name) {
+    uint32_t h = nameHash(name);
+    float hue = float(h & 0xffff) / 65536.0f;
+    float sat = 0.40f + float((h >> 16) & 0xff) / 255.0f * 0.20f;
+    float val = 0.78f + float((h >> 24) & 0xff) / 255.0f * 0.14f;
+    return hsv(hue, sat, val);
+}
+
+std::string shortCaption(std::string_view text) {
+    // Blank captions (" ") mean "draw no text".
+    auto b = text.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    auto e = text.find_last_not_of(" \t\r\n");
+    text = text.substr(b, e - b + 1);
+    if (text.size() <= kMaxCaption) return std::string(text);
+    size_t cut = kMaxCaption - 1;
+    // Do not split a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + ".";
+}
+
+std::vector<DrawItem> collectDrawItems() {
+    std::vector<DrawItem> out;
+    if (!Engine::exists()) return out;
+    for (auto* r : Engine::get().roots()) collect(*r, out);
+    std::stable_sort(out.begin(), out.end(), drawsBefore);
+    return out;
+}
+
+GameObject* pickUi(float wx, float wy) {
+    if (!Engine::exists()) return nullptr;
+    std::vector<UiTarget> hits;
+    for (auto* r : Engine::get().roots()) collectTargets(*r, wx, wy, hits);
+    if (hits.empty()) return nullptr;
+    // The last of the highest sorting order draws on top.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const UiTarget& a, const UiTarget& b) { return a.sortingOrder < b.sortingOrder; });
+    GameObject* top = hits.back().object;
+    if (top->getComponent<Button>()) return top;
+    for (GameObject* p = top->parent(); p; p = p->parent())
+        if (p->getComponent<Button>()) return p;
+    return top;
+}
+
+}  // namespace fc
