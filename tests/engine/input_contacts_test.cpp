@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_test_support.h"
+#include "platform/engine/Contacts.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Sprite.h"
 
@@ -106,4 +107,17 @@ TEST(Contacts, DisabledColliderNeitherTouchesNorTakesPresses) {
     e.step();
     EXPECT_TRUE(only("a:").empty());
     EXPECT_EQ(Physics2D::pick(-0.4f, 0), nullptr);
+}
+
+TEST(Contacts, CollidersOfDestroyedObjectsAreNeverTouchedAgain) {
+    BareEngine e;
+    for (int round = 0; round < 5; ++round) {
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 20; ++i) made.push_back(box("b" + std::to_string(i), {float(i % 3), 0}));
+        e.step();
+        for (auto* m : made) GameObject::destroy(m);
+        e.step();
+        e.step();
+    }
+    EXPECT_EQ(e.engine->contacts().contactCount(), 0u);
 }

@@ -316,6 +316,9 @@ void Engine::destroyNow(GameObject* o) {
                    toStart_.end());
     updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), [o](Component* c) { return c->owner_ == o; }),
                       updateList_.end());
+    // Before the object is freed: these lists hold plain pointers.
+    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [o](Component* c) { return c->owner_ == o; }),
+                     colliders_.end());
     objects_.erase(o);  // the last owner: weak handles now read empty
 }
 

@@ -10,9 +10,9 @@
 #include <set>
 #include <system_error>
 
+#include "../engine/Clock.h"
+#include "../engine/Log.h"
 #include "PrefStore.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
 
 namespace fc {
 
@@ -96,6 +96,7 @@ struct SqlitePrefStore::Impl {
     Statement upsert, erase, eraseAll;
     std::map<std::string, PrefValue, std::less<>> cache;
     std::set<std::string, std::less<>> unsaved;  // failed writes, retried by the next set of the key
+    bool failing = false;                        // one log line per run of failed writes, not one per frame
 
     ~Impl() { closeDb(); }
 
@@ -273,23 +274,26 @@ struct SqlitePrefStore::Impl {
         return aside;
     }
 
-    void reportWrite(int rc, const std::string& what) const {
-        Log::error("Preference database " + path.string() + ": cannot " + what + ": " + sqlite3_errmsg(db) + " (" +
-                   std::to_string(rc) + ")");
-    }
-
     bool step(const Statement& s, const std::string& what) {
         int rc = sqlite3_step(s.get());
+        std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db);
         sqlite3_reset(s.get());
         sqlite3_clear_bindings(s.get());
-        if (rc == SQLITE_DONE) return true;
-        reportWrite(rc, what);
+        if (rc == SQLITE_DONE) {
+            failing = false;
+            return true;
+        }
+        if (!failing)
+            Log::error("Preference database " + path.string() + ": cannot " + what + ": " + message + " (" +
+                       std::to_string(rc) + ")");
+        failing = true;
         return false;
     }
 };
 
 std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir) {
     auto impl = std::make_unique<Impl>();
+    auto store = [&impl] { return std::shared_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl))); };
     fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
     impl->path = folder / kFileName;
 
@@ -302,7 +306,7 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir) {
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder, ec)) {
         Log::error("Preference folder " + folder.string() + " cannot be created; settings will not be saved");
-        return std::shared_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl)));
+        return store();
     }
     if (!firstMissing.empty())
         for (fs::path p = folder; p != firstMissing.parent_path() && !p.empty(); p = p.parent_path())
@@ -313,17 +317,14 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir) {
         impl->closeDb();
         impl->cache.clear();
         auto aside = impl->moveAside();
-        if (aside) {
-            Log::error("Preference database " + impl->path.string() + " is damaged (" + failed->reason +
-                       "); moved to " + aside->string() + ", starting from defaults");
-            failed = impl->open();
-        } else {
+        if (!aside) {
             Log::error("Preference database " + impl->path.string() + " is damaged (" + failed->reason +
                        ") and cannot be moved aside; settings will not be saved");
-            failed.reset();
-            impl->cache.clear();
-            return std::shared_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl)));
+            return store();
         }
+        Log::error("Preference database " + impl->path.string() + " is damaged (" + failed->reason + "); moved to " +
+                   aside->string() + ", starting from defaults");
+        failed = impl->open();
     }
     if (failed) {
         Log::error("Preference database " + impl->path.string() + " " + failed->reason +
@@ -331,7 +332,7 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir) {
         impl->closeDb();
         impl->cache.clear();
     }
-    return std::shared_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl)));
+    return store();
 }
 
 SqlitePrefStore::SqlitePrefStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
