@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace fc {
+
+class Engine;
+
+struct DesktopOptions {
+    std::string firstScene;  // loaded before the first step; empty keeps the engine's current scene
+    std::string title = "Four Counters";
+    int width = 1280, height = 720;
+    // When set, the window is written to this BMP file after `screenshotAfterSteps` steps and the game quits.
+    // Empty takes FC_SCREENSHOT (and FC_SCREENSHOT_STEPS) from the environment.
+    std::string screenshotPath;
+    int screenshotAfterSteps = 60;
+};
+
+// Runs the game in a window on the global engine (fc::Engine::get()) until the window closes or the game
+// quits. Returns 0, or 3 when no window can be opened (one line on stderr says so).
+int runDesktop(const DesktopOptions& options);
+// Empty when a display looks usable, else why not: lets a caller give up before any start-up work.
+std::string displayProblem();
+// Prints the one line that says no window can be opened; returns the exit status for it (3).
+int reportNoWindow(const std::string& why);
+inline int runDesktop(Engine& /*engine*/, const DesktopOptions& options = {}) { return runDesktop(options); }
+
+}  // namespace fc

@@ -1,0 +1,168 @@
+#include "SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "TextCache.h"
+
+namespace fc {
+namespace {
+
+constexpr int kCornerSegments = 5;
+constexpr float kPi = 3.14159265f;
+
+SDL_Color toSdl(const Color& c) {
+    auto ch = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+Color darker(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+float luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+// Points around a rounded rectangle, clockwise from the top-left corner's start.
+std::vector<SDL_FPoint> roundedOutline(float x, float y, float w, float h, float r) {
+    r = std::max(0.0f, std::min({r, w / 2, h / 2}));
+    const SDL_FPoint centres[4] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
+    std::vector<SDL_FPoint> pts;
+    pts.reserve(4 * (kCornerSegments + 1));
+    for (int c = 0; c < 4; ++c) {
+        float start = -kPi / 2 + float(c) * kPi / 2;  // top-right corner starts pointing up
+        for (int i = 0; i <= kCornerSegments; ++i) {
+            float a = start + (kPi / 2) * float(i) / kCornerSegments;
+            pts.push_back({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)});
+        }
+    }
+    return pts;
+}
+
+float cornerRadius(float w, float h, float scale) { return std::min(10.0f * scale, 0.22f * std::min(w, h)); }
+
+}  // namespace
+
+void SceneRenderer::draw(const std::vector<DrawItem>& items, const Letterbox& box) {
+    box_ = box;
+    for (const auto& d : items) {
+        Vec3 c = box.worldToOutput({d.rect.x, d.rect.y});
+        float w = box.worldToPixels(d.rect.w), h = box.worldToPixels(d.rect.h);
+        Box b{c.x - w / 2, c.y - h / 2, w, h};
+        switch (d.kind) {
+            case DrawKind::Shape:
+                drawShape(d, b);
+                break;
+            case DrawKind::Bar:
+                drawBar(d, b);
+                break;
+            case DrawKind::Text:
+                drawLabel(d, b);
+                break;
+        }
+    }
+}
+
+void SceneRenderer::drawShape(const DrawItem& d, const Box& b) {
+    if (b.w <= 0 || b.h <= 0 || d.color.a <= 0) return;
+    Box shown = b;
+    if (d.filled) shown.w = b.w * d.fill;  // fills grow from the left
+    if (shown.w < 0.5f) return;
+    float r = cornerRadius(b.w, b.h, box_.scale);
+    fillRounded(shown, r, d.color);
+    outlineRounded(shown, r, std::max(1.0f, 1.5f * box_.scale), darker(d.color, 0.6f));
+    if (d.caption.empty() || d.filled) return;
+    Color ink = luminance(d.color) > 0.55f ? Color{0.15f, 0.1f, 0.05f, d.color.a} : Color{1, 1, 1, d.color.a};
+    float px = std::clamp(b.h * 0.42f, 9.0f * box_.scale, 26.0f * box_.scale);
+    drawLine(d.caption, px, ink, b.x + b.w / 2, b.y + b.h / 2, b.w * 0.9f);
+}
+
+void SceneRenderer::drawBar(const DrawItem& d, const Box& b) {
+    if (b.w <= 0 || b.h <= 0) return;
+    float r = cornerRadius(b.w, b.h, box_.scale);
+    fillRounded(b, r, {0.12f, 0.12f, 0.12f, 0.85f});
+    // Upright bars fill from the bottom, the others from the left.
+    if (d.fill > 0 && b.h > b.w)
+        fillRounded({b.x, b.y + b.h * (1 - d.fill), b.w, b.h * d.fill}, r, d.color);
+    else if (d.fill > 0)
+        fillRounded({b.x, b.y, b.w * d.fill, b.h}, r, d.color);
+    outlineRounded(b, r, std::max(1.0f, 1.5f * box_.scale), {0.05f, 0.05f, 0.05f, 1});
+}
+
+void SceneRenderer::drawLabel(const DrawItem& d, const Box& b) {
+    if (d.text.empty() || d.color.a <= 0) return;
+    float px = box_.worldToPixels(d.fontSize);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = d.text.find('\n', start);
+        lines.push_back(d.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    float lineHeight = px * 1.2f;
+    float top = b.y + b.h / 2 - lineHeight * float(lines.size()) / 2 + lineHeight / 2;
+    for (size_t i = 0; i < lines.size(); ++i)
+        drawLine(lines[i], px, d.color, b.x + b.w / 2, top + lineHeight * float(i), 0);
+}
+
+void SceneRenderer::fillRounded(const Box& b, float radius, const Color& c) {
+    auto pts = roundedOutline(b.x, b.y, b.w, b.h, radius);
+    SDL_Color col = toSdl(c);
+    std::vector<SDL_Vertex> v;
+    v.reserve(pts.size() + 1);
+    v.push_back({{b.x + b.w / 2, b.y + b.h / 2}, col, {0, 0}});
+    for (auto& p : pts) v.push_back({p, col, {0, 0}});
+    std::vector<int> idx;
+    idx.reserve(pts.size() * 3);
+    const int n = int(pts.size());
+    for (int i = 0; i < n; ++i) {
+        idx.push_back(0);
+        idx.push_back(1 + i);
+        idx.push_back(1 + (i + 1) % n);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void SceneRenderer::outlineRounded(const Box& b, float radius, float t, const Color& c) {
+    if (b.w <= 2 * t || b.h <= 2 * t) return;
+    auto outer = roundedOutline(b.x, b.y, b.w, b.h, radius);
+    auto inner = roundedOutline(b.x + t, b.y + t, b.w - 2 * t, b.h - 2 * t, std::max(0.0f, radius - t));
+    SDL_Color col = toSdl(c);
+    std::vector<SDL_Vertex> v;
+    v.reserve(outer.size() * 2);
+    for (size_t i = 0; i < outer.size(); ++i) {
+        v.push_back({outer[i], col, {0, 0}});
+        v.push_back({inner[i], col, {0, 0}});
+    }
+    std::vector<int> idx;
+    const int n = int(outer.size());
+    for (int i = 0; i < n; ++i) {
+        int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
+        idx.insert(idx.end(), {o0, o1, i0, i0, o1, i1});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void SceneRenderer::drawLine(const std::string& text, float pixels, const Color& c, float cx, float cy,
+                             float maxWidth) {
+    const TextCache::Text* t = text_.get(text, int(std::lround(pixels)));
+    if (!t) return;
+    if (maxWidth > 0 && float(t->w) > maxWidth) {
+        // Render smaller rather than stretch, so the caption stays sharp.
+        float fitted = pixels * maxWidth / float(t->w);
+        if (fitted < 6) return;  // too small to read: leave the shape plain
+        if (const TextCache::Text* small = text_.get(text, int(std::floor(fitted)))) t = small;
+    }
+    float w = float(t->w), h = float(t->h);
+    if (maxWidth > 0 && w > maxWidth) {
+        h *= maxWidth / w;
+        w = maxWidth;
+    }
+    SDL_Color col = toSdl(c);
+    SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(t->texture, col.a);
+    SDL_FRect dst{std::round(cx - w / 2), std::round(cy - h / 2), w, h};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+}  // namespace fc

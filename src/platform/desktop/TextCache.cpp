@@ -1,0 +1,83 @@
+#include "TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "../engine/Log.h"
+
+namespace fc {
+namespace {
+constexpr uint64_t kKeepFrames = 120;
+constexpr int kMinPixels = 6, kMaxPixels = 256;
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontPath) : renderer_(renderer), fontPath_(fontPath) {
+    if (TTF_Init() != 0) {
+        Log::warning(std::string("text is off: ") + TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    if (!std::filesystem::exists(fontPath_)) {
+        Log::warning("text is off: no font at " + fontPath_ + " (install fonts-dejavu-core)");
+        return;
+    }
+    ok_ = font(16) != nullptr;
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.text.texture);
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* TextCache::font(int pixelSize) {
+    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    if (!f) {
+        Log::warning("cannot open font " + fontPath_ + ": " + TTF_GetError());
+        ok_ = false;
+        return nullptr;
+    }
+    fonts_.emplace(pixelSize, f);
+    return f;
+}
+
+const TextCache::Text* TextCache::get(const std::string& text, int pixelSize) {
+    if (!ok_ || text.empty()) return nullptr;
+    pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
+    std::string key = std::to_string(pixelSize) + '\x1f' + text;
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second.text;
+    }
+    TTF_Font* f = font(pixelSize);
+    if (!f) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    Entry e;
+    e.text = {t, s->w, s->h};
+    e.lastUsed = frame_;
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return &entries_.emplace(std::move(key), e).first->second.text;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    std::vector<std::string> stale;
+    for (auto& [key, e] : entries_)
+        if (frame_ - e.lastUsed > kKeepFrames) stale.push_back(key);
+    for (auto& key : stale) {
+        SDL_DestroyTexture(entries_[key].text.texture);
+        entries_.erase(key);
+    }
+}
+
+}  // namespace fc

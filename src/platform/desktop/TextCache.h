@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace fc {
+
+// Text rendered once per (text, pixel size) as a white texture; callers tint it. Entries not used for a
+// while are dropped, so changing numbers (timers, cash) do not pile up.
+class TextCache {
+public:
+    struct Text {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, const std::string& fontPath);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    bool ok() const { return ok_; }
+    // nullptr for empty text or when text cannot be drawn.
+    const Text* get(const std::string& text, int pixelSize);
+    void endFrame();
+
+private:
+    struct Entry {
+        Text text;
+        uint64_t lastUsed = 0;
+    };
+    TTF_Font* font(int pixelSize);
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    bool ok_ = false;
+    bool ttfStarted_ = false;
+    uint64_t frame_ = 0;
+    std::unordered_map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace fc
