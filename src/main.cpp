@@ -1,6 +1,7 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <string>
 
 #include "core/Bootstrap.h"
 #include "platform/engine/Engine.h"
@@ -19,6 +20,8 @@ constexpr const char* kWindowStartScene = "mode1_new";
 
 int runWindow(const fc::RunOptions& o) {
 #ifdef FC_HAS_DESKTOP
+    // Before start-up, so that a missing display is the only line printed.
+    if (std::string why = fc::displayProblem(); !why.empty()) return fc::reportNoWindow(why);
     try {
         fc::Log::setEcho(true);
         std::function<void(const std::string&)> sink;
