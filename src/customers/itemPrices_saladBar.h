@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "PriceTables.h"
+#include "platform/engine/Component.h"
+
+// The salad bar's prices by dish name, upgrade level and mood band, and its station times.
+class itemPrices_saladBar : public fc::Component {
+    FC_COMPONENT(itemPrices_saladBar)
+public:
+    PriceTriple item_price{10, 7, 5};
+
+    void awake() override { setTimes(); }
+    static void setTimes();
+    int itemPRICES(const std::string& name, int grade);
+};

@@ -1,0 +1,18 @@
+#include "StandInGameServices.h"
+
+#include "../engine/Log.h"
+
+namespace fc {
+
+void StandInGameServices::submitScore(const std::string& leaderboardId, long long score) {
+    if (failing_) throw std::runtime_error("score submission to " + leaderboardId + " failed");
+    scores_.push_back({leaderboardId, score});
+    Log::info("game services: score " + std::to_string(score) + " on " + leaderboardId);
+}
+
+StandInGameServices& StandInGameServices::standIn() {
+    static StandInGameServices* services = new StandInGameServices();
+    return *services;
+}
+
+}  // namespace fc

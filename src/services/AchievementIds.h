@@ -1,0 +1,24 @@
+#pragma once
+
+// Achievement ids of the game-services set-up. They belong to the game's configuration there;
+// gameplay names them only through these constants.
+struct AchievementIds {
+    static constexpr const char* newCustomer = "achievement_new_customer";
+    static constexpr const char* firstLevel = "achievement_first_level";
+    static constexpr const char* trainingOver = "achievement_training_over";
+    static constexpr const char* tryToMakeCustomersHappy = "achievement_try_to_make_customers_happy";
+    static constexpr const char* happyCustomers = "achievement_happy_customers";
+    static constexpr const char* hundredUnexpectedCoins = "achievement_hundred_unexpected_coins";
+    static constexpr const char* tenServedCustomers = "achievement_ten_served_customers";
+    // Incremental achievements.
+    static constexpr const char* burnFreeLevels = "achievement_burnfree_levels";
+    static constexpr const char* lostCustomers = "achievement_lost_customers";
+    static constexpr const char* earnings = "achievement_earnings";
+    static constexpr const char* binnedItems = "achievement_binned_items";
+    static constexpr const char* toastsServed = "achievement_toasts_served";
+};
+
+// The game's one leaderboard.
+struct LeaderboardIds {
+    static constexpr const char* highScore = "leaderboard_high_score";
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "AchievementIds.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+// Game services on the persistent object "Engine": the leaderboard and the achievements. Every call is
+// fire-and-forget; a failing host or service is logged and never reaches the caller.
+class LeaderboardScript_New : public fc::Component {
+    FC_COMPONENT(LeaderboardScript_New)
+public:
+    std::string leaderboardId = LeaderboardIds::highScore;
+
+    void describe(fc::Fields& f) override;
+
+    // Only while "isTestingId" is set and the player is signed in.
+    void submitScore(int score);
+    // Only while "isTestingId" is set; through the host's "CallUnlockAchievements".
+    void reportAchievement(const std::string& id);
+    // Only while "isTestingId" is set; through the host's "CallUnlockIncrementalAchievements".
+    void incrementAchievement(const std::string& id, int steps);
+
+    // The component on "Engine", as play components find it at their creation; empty without it.
+    static fc::Ref<LeaderboardScript_New> onEngine();
+};

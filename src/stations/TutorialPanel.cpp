@@ -1,0 +1,31 @@
+#include "TutorialPanel.h"
+
+#include "StationObjects.h"
+#include "levels/loadLevels.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+
+bool TutorialPanel::on(const char* flag) { return prefFlag(flag); }
+void TutorialPanel::set(const char* flag, bool value) { setPrefFlag(flag, value); }
+
+fc::GameObject* TutorialPanel::hint(const std::string& path) {
+    fc::GameObject* panel = fc::GameObject::find("Panel_tutorial");
+    if (!panel) panel = fc::GameObject::findAny("Panel_tutorial");
+    return panel ? panel->child(path) : nullptr;
+}
+
+void TutorialPanel::show(const std::string& path) { fc::setActive(hint(path), true); }
+void TutorialPanel::hide(const std::string& path) { fc::setActive(hint(path), false); }
+
+void TutorialPanel::exit(const std::string& path) {
+    fc::GameObject* o = hint(path);
+    if (auto* anim = o ? o->getComponent<fc::Animator>() : nullptr) anim->setBool("exit", true);
+}
+
+void TutorialPanel::setSource(const std::string& objectName, bool on) {
+    fc::GameObject* o = fc::GameObject::find(objectName);
+    if (!o) o = fc::GameObject::findAny(objectName);
+    setColliderOn(o, on);
+}
+
+void TutorialPanel::freeze(bool frozen) { loadLevels::isStoreOpenInGamePlay = frozen; }

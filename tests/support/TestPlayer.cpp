@@ -1,0 +1,402 @@
+#include "TestPlayer.h"
+
+#include <algorithm>
+
+#include "customers/CustomerCore.h"
+#include "customers/OrderServing.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Time.h"
+#include "platform/prefs/Prefs.h"
+
+namespace {
+
+constexpr float kPlateLift = 0.7f;  // dragged dishes and cups ride this far above the finger
+constexpr float kDessertLift = 1.0f;
+constexpr int kDragSteps = 6;
+
+bool shown(const char* path) {
+    fc::GameObject* o = fc::GameObject::findAny(path);
+    return o && o->activeInHierarchy();
+}
+
+fc::GameObject* activeObject(const std::string& path) {
+    fc::GameObject* o = fc::GameObject::find(path);
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+bool answersTaps(const fc::GameObject* o) {
+    if (!o || !o->activeInHierarchy()) return false;
+    for (auto& c : o->components())
+        if (auto* col = dynamic_cast<fc::Collider2D*>(c.get()); col && col->isActiveAndEnabled()) return true;
+    return false;
+}
+
+std::string picture(const fc::GameObject* o) {
+    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
+    return sr ? sr->sprite : std::string();
+}
+
+bool pictureShown(const fc::GameObject* o) {
+    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
+    return sr && sr->isActiveAndEnabled();
+}
+
+bool isToastDish(const std::string& tag) { return tag.rfind("order+toast", 0) == 0; }
+
+// Which station pours which drink.
+const std::map<std::string, std::vector<std::string>>& drinkMachines() {
+    static const std::map<std::string, std::vector<std::string>> m = {
+        {"order+drink", {"tea_place1", "tea_place2", "tea_place3"}},
+        {"order+coffee", {"coffee_place1", "coffee_place2"}},
+        {"order+beer", {"beer_place1"}},
+    };
+    return m;
+}
+
+const std::map<std::string, std::string>& toppingSources() {
+    static const std::map<std::string, std::string> m = {
+        {"order+toast+jam", "jam_toping"},
+        {"order+toast+butter", "cheese_toping"},
+        {"order+toast+salad", "salad_toping"},
+    };
+    return m;
+}
+
+// Items lying about that could be carried to a customer: plates, cups and desserts, by their tags.
+struct Counter {
+    std::vector<fc::GameObject*> plates;    // every plate, in slot order
+    std::vector<fc::GameObject*> cups;      // every cup, ready or not
+    std::vector<fc::GameObject*> desserts;  // dessert items lying on their bowls
+};
+
+bool hasComponentNamed(const fc::GameObject* o, const char* className) {
+    for (auto& c : o->components())
+        if (!c->isDestroyed() && std::string(c->className()) == className) return true;
+    return false;
+}
+
+void collect(fc::GameObject* o, Counter& out) {
+    if (!o->activeInHierarchy()) return;
+    if (hasComponentNamed(o, "breadPlateFunctionality")) out.plates.push_back(o);
+    if (hasComponentNamed(o, "drinks")) out.cups.push_back(o);
+    if (hasComponentNamed(o, "pudding")) out.desserts.push_back(o);
+    for (auto* c : o->children()) collect(c, out);
+}
+
+Counter lookAtCounter() {
+    Counter c;
+    for (auto* r : fc::Engine::get().roots()) collect(r, c);
+    return c;
+}
+
+// A cup is ready when its picture is the ready drink (its making picture is gone).
+bool cupReady(const fc::GameObject* cup) {
+    std::string p = picture(cup);
+    return p.find("_ready") != std::string::npos;
+}
+
+// A plate can be carried once its dish shows and no topping is landing on it.
+bool plateServable(const fc::GameObject* plate) {
+    return answersTaps(plate) && pictureShown(plate) && picture(plate) != "plate_empty";
+}
+
+std::vector<fc::GameObject*> toasters() {
+    std::vector<fc::GameObject*> out;
+    for (const char* n : {"toaster1", "toaster2", "toaster3"})
+        if (auto* t = activeObject(n)) out.push_back(t);
+    return out;
+}
+
+}  // namespace
+
+void TestPlayer::tap(fc::GameObject* o) {
+    fc::Vec3 s = fc::Camera::worldToScreen(o->position());
+    fc::Input::press(s.x, s.y);
+    game_.step();
+    fc::Input::release();
+    game_.step();
+}
+
+void TestPlayer::dragAlong(fc::GameObject* item, const std::vector<fc::Vec3>& world) {
+    fc::Vec3 from = fc::Camera::worldToScreen(item->position());
+    fc::Input::press(from.x, from.y);
+    game_.step();
+    for (const fc::Vec3& w : world) {
+        fc::Vec3 to = fc::Camera::worldToScreen(w);
+        for (int i = 1; i <= kDragSteps; ++i) {
+            fc::Vec3 p = fc::Vec3::lerp(from, to, float(i) / kDragSteps);
+            fc::Input::moveTo(p.x, p.y);
+            game_.step();
+        }
+        from = to;
+    }
+    game_.step();  // let the contacts settle over the target
+    fc::Input::release();
+    game_.step();
+}
+
+fc::Vec3 TestPlayer::fingerFor(fc::GameObject* item, fc::GameObject* target) {
+    float lift = hasComponentNamed(item, "pudding") ? kDessertLift : kPlateLift;
+    fc::Vec3 at = target->position();
+    at.y -= lift;
+    return at;
+}
+
+void TestPlayer::dragOnto(fc::GameObject* item, fc::GameObject* target) { dragTo(item, fingerFor(item, target)); }
+
+std::vector<TestPlayer::Want> TestPlayer::waitingEntries() const {
+    std::vector<std::pair<float, Want>> found;
+    for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer")) {
+        auto* core = c->getComponent<CustomerCore>();
+        fc::GameObject* order = c->child("order");
+        if (!core || !order || !order->activeInHierarchy()) continue;
+        for (fc::GameObject* e : order->children())
+            if (e->activeInHierarchy() && isWaitingEntryTag(e->tag()))
+                found.push_back({core->currentTym, Want{c->ref(), e->tag()}});
+    }
+    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<Want> wants;
+    for (auto& f : found) wants.push_back(f.second);
+    return wants;
+}
+
+bool TestPlayer::collectCash() {
+    for (fc::GameObject* note : fc::GameObject::findAllWithTag("cash")) {
+        if (!answersTaps(note)) continue;
+        tap(note);
+        ++notes_;
+        this->note("collect " + note->name());
+        return true;
+    }
+    return false;
+}
+
+bool TestPlayer::serveReady(const std::vector<Want>& wants) {
+    Counter c = lookAtCounter();
+    for (const Want& w : wants) {
+        fc::GameObject* customer = w.customer.get();
+        if (!customer) continue;
+        fc::GameObject* item = nullptr;
+        for (auto* p : c.plates)
+            if (!item && p->tag() == w.tag && plateServable(p)) item = p;
+        for (auto* cup : c.cups)
+            if (!item && cup->tag() == w.tag && cupReady(cup)) item = cup;
+        for (auto* d : c.desserts)
+            if (!item && d->tag() == w.tag && answersTaps(d)) item = d;
+        if (!item) continue;
+        note("serve " + w.tag + " to " + customer->name());
+        dragOnto(item, customer);
+        ++serves_;
+        servedDishes_.insert(w.tag);
+        return true;
+    }
+    return false;
+}
+
+bool TestPlayer::throwAway() {
+    fc::GameObject* bin = activeObject("dustBin");
+    for (fc::GameObject* t : toasters())
+        if (picture(t) == "toaster_burnt" && answersTaps(t)) {
+            note("bin burnt toast " + t->name());
+            tap(t);
+            ++binned_;
+            return true;
+        }
+    if (!bin) return false;
+    for (fc::GameObject* cup : lookAtCounter().cups)
+        if (cup->tag() == "waste" && answersTaps(cup)) {
+            note("bin spoilt " + cup->name());
+            dragOnto(cup, bin);
+            ++binned_;
+            return true;
+        }
+    return false;
+}
+
+bool TestPlayer::makeToast(const std::vector<Want>& wants) {
+    std::map<std::string, int> demand;
+    int toastDemand = 0;
+    for (const Want& w : wants)
+        if (isToastDish(w.tag)) {
+            ++demand[w.tag];
+            ++toastDemand;
+        }
+    Counter c = lookAtCounter();
+    std::map<std::string, int> onPlates;
+    int emptyPlates = 0;
+    for (auto* p : c.plates) {
+        if (p->tag() == "empty")
+            ++emptyPlates;
+        else
+            ++onPlates[p->tag()];
+    }
+    fc::GameObject* bread = activeObject("bread_Generator");
+    fc::GameObject* plateSource = activeObject("bread_plateGenerator");
+    int platesBought = std::max(1, fc::Prefs::getInt("breadPlate_Number"));
+    bool canLayPlate = answersTaps(plateSource) && static_cast<int>(c.plates.size()) < platesBought;
+
+    int busy = 0;
+    fc::GameObject* readyToaster = nullptr;
+    bool freeToaster = false;
+    for (fc::GameObject* t : toasters()) {
+        std::string pic = picture(t);
+        if (pic == "toster_bread_ready") {
+            if (heldToaster_.get() == t) continue;  // it did not answer: leave it to burn
+            ++busy;
+            if (!readyToaster) readyToaster = t;
+        } else if (t->tag() == "empty") {
+            freeToaster = true;
+        } else if (pic != "toaster_burnt") {
+            ++busy;
+        }
+    }
+    if (heldToaster_ && picture(heldToaster_.get()) != "toster_bread_ready") heldToaster_ = {};
+
+    // Ready toast first, before it burns.
+    if (readyToaster && emptyPlates > 0) {
+        note("tap ready " + readyToaster->name());
+        tap(readyToaster);
+        game_.step();
+        if (picture(readyToaster) == "toster_bread_ready") heldToaster_ = readyToaster->ref();
+        return true;
+    }
+    // Every slice on its way needs a plate to land on.
+    if (canLayPlate && emptyPlates < busy) {
+        note("lay plate");
+        tap(plateSource);
+        return true;
+    }
+    // A topping goes to the first plain toast, so top only a surplus plain one.
+    int plainSurplus = onPlates["order+toast"] - demand["order+toast"];
+    for (auto& [dish, source] : toppingSources()) {
+        if (demand[dish] <= onPlates[dish] || plainSurplus <= 0) continue;
+        fc::GameObject* src = activeObject(source);
+        bool landed = std::any_of(c.plates.begin(), c.plates.end(),
+                                  [](fc::GameObject* p) { return p->tag() == "order+toast" && plateServable(p); });
+        if (answersTaps(src) && landed) {
+            note("top " + dish);
+            tap(src);
+            game_.step();
+            return true;
+        }
+    }
+    int supply = busy;
+    for (auto& [dish, n] : onPlates) supply += n;
+    if (toastDemand <= supply) return false;
+    if (emptyPlates == 0 && canLayPlate && !answersTaps(bread)) {
+        note("lay plate");
+        tap(plateSource);
+        return true;
+    }
+    if (freeToaster && answersTaps(bread)) {
+        if (emptyPlates <= busy && canLayPlate) {
+            note("lay plate");
+            tap(plateSource);
+            return true;
+        }
+        note("tap bread");
+        tap(bread);
+        return true;
+    }
+    return false;
+}
+
+bool TestPlayer::makeDrinks(const std::vector<Want>& wants) {
+    std::map<std::string, int> demand;
+    for (const Want& w : wants)
+        if (drinkMachines().count(w.tag)) ++demand[w.tag];
+    if (demand.empty()) return false;
+    std::map<std::string, int> cups;
+    for (auto* cup : lookAtCounter().cups) ++cups[cup->tag()];
+    for (auto& [drink, n] : demand) {
+        if (n <= cups[drink]) continue;
+        for (const std::string& name : drinkMachines().at(drink)) {
+            fc::GameObject* m = activeObject(name);
+            if (!answersTaps(m)) continue;
+            // A machine whose cup still stands there is busy.
+            bool busy = false;
+            for (auto* cup : lookAtCounter().cups)
+                if (cup->parent() == m) busy = true;
+            if (busy) continue;
+            note("pour " + drink + " at " + name);
+            tap(m);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TestPlayer::followHints() {
+    // The burn lesson asks for a slice although nobody ordered toast.
+    if (shown("Panel_tutorial/tut_burn_tapPlate")) {
+        fc::GameObject* bread = activeObject("bread_Generator");
+        bool free = false;
+        for (auto* t : toasters()) free = free || t->tag() == "empty";
+        if (answersTaps(bread) && free) {
+            note("tap bread (lesson)");
+            tap(bread);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TestPlayer::act() {
+    if (result() != Result::Running) return false;
+    if (collectCash()) return true;
+    std::vector<Want> wants = waitingEntries();
+    for (const Want& w : wants) ordered_.insert(w.tag);
+    if (serveReady(wants)) return true;
+    if (throwAway()) return true;
+    if (followHints()) return true;
+    if (makeToast(wants)) return true;
+    if (makeDrinks(wants)) return true;
+    return false;
+}
+
+TestPlayer::Result TestPlayer::result() const {
+    if (shown("Window-Completed")) return Result::Won;
+    if (shown("Window-Failed")) return Result::Failed;
+    return Result::Running;
+}
+
+TestPlayer::Result TestPlayer::playLevel(double seconds) {
+    const int64_t until = game_.engine().stepCount() + fc::Time::kStepsPerSecond * static_cast<int64_t>(seconds);
+    while (result() == Result::Running && static_cast<int64_t>(game_.engine().stepCount()) < until) {
+        if (!act()) game_.step(pace);
+    }
+    return result();
+}
+
+void buyEverythingInBreakfastBar(int upgradeLevel, int dessertStock) {
+    for (auto& [key, value] : std::vector<std::pair<const char*, int>>{{"ToasterMachine_quantity", 3},
+                                                                       {"breadPlate_Number", 6},
+                                                                       {"HoneyTeaMachine_quantity", 3},
+                                                                       {"LemonTeaMachine_quantity", 2},
+                                                                       {"DrinkMachine_quantity", 1},
+                                                                       {"is_yellowSas_bought", 1},
+                                                                       {"is_redSas_bought", 1},
+                                                                       {"is_greenSas_bought", 1},
+                                                                       {"isCupcakeBought", 1},
+                                                                       {"isGujiaBought", 1},
+                                                                       {"isCornBought", 1},
+                                                                       {"isSandwichBought", 1},
+                                                                       {"isCakeBought", 1},
+                                                                       {"isTutorial", 0},
+                                                                       {"isCoffeeTutorial", 0},
+                                                                       {"isBurnTutorial", 0},
+                                                                       {"isbreadBurnTutorial", 0}})
+        fc::Prefs::setInt(key, value);
+    for (const char* stock :
+         {"gujia_quantity", "cupcake_quantity", "cake_quantity", "corn_quantity", "sandwich_quantity"})
+        fc::Prefs::setInt(stock, dessertStock);
+    for (const char* upgrade :
+         {"ToasterMachine_Upgrade_No", "HoneyTeaMachine_Upgrade_No", "LemonTeaMachine_Upgrade_No",
+          "DrinkMachine_Upgrade_No", "toast_Upgrade_No", "yellowSas_Upgrade_No", "redSas_Upgrade_No",
+          "greenSas_Upgrade_No", "honeyTea_Upgrade_No", "lemonTea_Upgrade_No", "coldDrink_Upgrade_No",
+          "cupcake_upgrade_No", "gujia_upgrade_No", "corn_upgrade_No", "cake_upgrade_No", "sandwich_upgrade_No"})
+        fc::Prefs::setInt(upgrade, upgradeLevel);
+}
