@@ -212,3 +212,18 @@ INSTANTIATE_TEST_SUITE_P(Engine, BadScenes,
                                            BadScene{"bad_template", "no template"},
                                            BadScene{"missing_scene", "no such file"}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+TEST(Objects, AParentAndItsChildDestroyedInTheSameStep) {
+    BareEngine e;
+    auto* parent = GameObject::create("parent");
+    auto* child = GameObject::create("child", parent);
+    GameObject::destroy(parent);
+    GameObject::destroy(child);  // freed with its parent before its own turn comes
+    auto* late = GameObject::create("late", GameObject::create("lateParent"));
+    GameObject::destroy(late, 0.1f);
+    GameObject::destroy(late->parent(), 0.1f);
+    e.step(10);
+    EXPECT_EQ(GameObject::findAny("parent"), nullptr);
+    EXPECT_EQ(GameObject::findAny("child"), nullptr);
+    EXPECT_EQ(GameObject::findAny("late"), nullptr);
+}

@@ -170,15 +170,16 @@ void Engine::phaseRoutines() { scheduler_->tick(); }
 void Engine::phaseLateWork() {
     const int64_t now = Time::scaledUnits();
     for (int guard = 0; guard < 64; ++guard) {
-        std::vector<GameObject*> due;
+        // Handles, not pointers: destroying a parent frees children that may also be due.
+        std::vector<Ref<GameObject>> due;
         auto it = std::stable_partition(destroys_.begin(), destroys_.end(),
                                         [now](const DelayedDestroy& d) { return d.obj && d.at > now; });
         for (auto j = it; j != destroys_.end(); ++j)
-            if (auto* o = j->obj.get()) due.push_back(o);
+            if (j->obj) due.push_back(j->obj);
         destroys_.erase(it, destroys_.end());
         if (due.empty()) break;
-        for (auto* o : due)
-            if (!o->destroyed_) destroyNow(o);
+        for (auto& o : due)
+            if (auto* live = o.get()) destroyNow(live);
     }
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
