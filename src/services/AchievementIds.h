@@ -16,6 +16,8 @@ struct AchievementIds {
     static constexpr const char* earnings = "achievement_earnings";
     static constexpr const char* binnedItems = "achievement_binned_items";
     static constexpr const char* toastsServed = "achievement_toasts_served";
+    static constexpr const char* drinksServed = "achievement_drinks_served";
+    static constexpr const char* dessertsServed = "achievement_desserts_served";
 };
 
 // The game's one leaderboard.

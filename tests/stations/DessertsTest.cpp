@@ -1,10 +1,12 @@
+#include <ostream>
+
 #include "BreakfastBarFixture.h"
 #include "RecordingHost.h"
 #include "core/manager.h"
 #include "customers/onCashClick.h"
 #include "levels/loadLevels.h"
 #include "platform/engine/Time.h"
-#include "stations/StationAchievementIds.h"
+#include "services/AchievementIds.h"
 #include "stations/drinks/puddingGenerator.h"
 
 namespace {
@@ -22,6 +24,8 @@ struct DessertKind {
     const char* tag;
     const char* full;
 };
+inline void PrintTo(const DessertKind& d, std::ostream* os) { *os << d.item; }
+
 class EachDessert : public Desserts, public ::testing::WithParamInterface<DessertKind> {};
 
 TEST_P(EachDessert, IsServedFromStockAndTheStockFalls) {
@@ -136,9 +140,8 @@ TEST_F(Desserts, TheFiftiethDessertStepsTheDessertAchievement) {
     orderOnly(customer, {"order+fish2"});
     player->dragOnto(itemOn("sandwich_bowl"), customer);
     EXPECT_EQ(game->prefInt("PuddingsServe_customerCount"), 0);
-    EXPECT_EQ(
-        host->count(std::string("CallUnlockIncrementalAchievements ") + StationAchievementIds::dessertsServed + " 1"),
-        1);
+    EXPECT_EQ(host->count(std::string("CallUnlockIncrementalAchievements ") + AchievementIds::dessertsServed + " 1"),
+              1);
 }
 
 TEST_F(Desserts, ABowlNotBoughtIsHiddenAndLaysOutNothing) {
@@ -153,6 +156,8 @@ struct Icons {
     int total;  // -1: no key
     int firstShown;
 };
+inline void PrintTo(const Icons& i, std::ostream* os) { *os << "total" << i.total; }
+
 class DessertIcons : public Desserts, public ::testing::WithParamInterface<Icons> {};
 
 TEST_P(DessertIcons, ShowTheLastIconsByTheStoredTotal) {

@@ -1,10 +1,11 @@
 #include <map>
+#include <ostream>
 
 #include "BreakfastBarFixture.h"
 #include "RecordingHost.h"
 #include "customers/onCashClick.h"
 #include "levels/loadLevels.h"
-#include "stations/StationAchievementIds.h"
+#include "services/AchievementIds.h"
 #include "stations/drinks/coffee_tea_generate.h"
 #include "stations/drinks/drinks.h"
 
@@ -35,6 +36,8 @@ struct CountCase {
     int count;
     bool makes;
 };
+inline void PrintTo(const CountCase& c, std::ostream* os) { *os << c.machine << "_count" << c.count; }
+
 class MachineCounts : public Drinks, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(MachineCounts, AMachinePoursOnlyWhenEnoughOfItsKindAreBought) {
@@ -136,6 +139,8 @@ struct DrinkServe {
     const char* tag;
     bool counted;  // towards the drinks-served achievement
 };
+inline void PrintTo(const DrinkServe& d, std::ostream* os) { *os << d.tag; }
+
 class ServingDrinks : public Drinks, public ::testing::WithParamInterface<DrinkServe> {};
 
 TEST_P(ServingDrinks, AReadyCupServesItsEntryAndRaisesThatCustomersPatience) {
@@ -158,9 +163,8 @@ TEST_P(ServingDrinks, AReadyCupServesItsEntryAndRaisesThatCustomersPatience) {
     EXPECT_FALSE(entry->activeSelf());
     EXPECT_FLOAT_EQ(patience(customer), 99);
     EXPECT_EQ(game->prefInt("drink_serveCount"), GetParam().counted ? 0 : 49);
-    EXPECT_EQ(
-        host->count(std::string("CallUnlockIncrementalAchievements ") + StationAchievementIds::drinksServed + " 1"),
-        GetParam().counted ? 1 : 0);
+    EXPECT_EQ(host->count(std::string("CallUnlockIncrementalAchievements ") + AchievementIds::drinksServed + " 1"),
+              GetParam().counted ? 1 : 0);
     // Gone half a second after the release; the machine is then free for the next cup.
     tap(GetParam().machine);
     EXPECT_EQ(cupAt(GetParam().machine), cup);

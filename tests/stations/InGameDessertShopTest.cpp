@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "BreakfastBarFixture.h"
 #include "customers/CustomerCore.h"
 #include "platform/engine/Time.h"
@@ -19,6 +21,8 @@ struct Price {
     int coins;
     bool buys;
 };
+inline void PrintTo(const Price& p, std::ostream* os) { *os << p.coins << "coins"; }
+
 class DessertShopPrice : public DessertShop, public ::testing::WithParamInterface<Price> {};
 
 TEST_P(DessertShopPrice, NinePortionsCostEightyNineAndOneCoinMustBeLeft) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "core/manager.h"
 #include "customers/onCashClick.h"
@@ -14,6 +15,8 @@ struct Layout {
     int level;
     int upgrades;  // the later levels' targets need upgraded prices
 };
+inline void PrintTo(const Layout& l, std::ostream* os) { *os << "level" << l.level << "_upgrades" << l.upgrades; }
+
 class LevelLayouts : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(LevelLayouts, AreWonByPlayWithEverythingBought) {

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "BreakfastBarFixture.h"
 #include "RecordingHost.h"
 #include "core/manager.h"
@@ -30,6 +32,10 @@ struct SlotCase {
     std::vector<int> gone;  // plates served before the tap
     int expected;           // the slot the next plate takes; 0 when refused
 };
+
+inline void PrintTo(const SlotCase& c, std::ostream* os) {
+    *os << "bought" << c.bought << "_laid" << c.laid << "_gone" << c.gone.size() << "_takes" << c.expected;
+}
 
 class PlateSlots : public Plates, public ::testing::WithParamInterface<SlotCase> {};
 
@@ -138,6 +144,8 @@ struct Bonus {
     float before;
     float after;
 };
+inline void PrintTo(const Bonus& b, std::ostream* os) { *os << "patience" << b.before; }
+
 class ServingBonus : public Plates, public ::testing::WithParamInterface<Bonus> {};
 
 TEST_P(ServingBonus, AMatchingPlateServesItsEntryAndRaisesPatience) {

@@ -1,4 +1,5 @@
 #include <map>
+#include <ostream>
 
 #include "BreakfastBarFixture.h"
 #include "stations/setup/setAllKeys.h"
@@ -11,6 +12,10 @@ struct Bought {
     std::vector<std::string> shown;
     std::vector<std::string> hidden;
 };
+inline void PrintTo(const Bought& b, std::ostream* os) {
+    for (auto& [k, v] : b.keys) *os << k << "=" << v << ";";
+}
+
 class StationVisibility : public BreakfastBar, public ::testing::WithParamInterface<Bought> {};
 
 TEST_P(StationVisibility, FollowsTheBoughtCountsAndFlags) {
@@ -30,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "cheese_toping", "salad_toping", "plate_lock1", "gujia_bowl"}},
         // Counts outside the rule leave the scene as it is.
         Bought{{{"ToasterMachine_quantity", 0}, {"HoneyTeaMachine_quantity", 7}, {"LemonTeaMachine_quantity", 5}},
-               {"toaster1", "tea_place1", "plate_lock1"},
-               {"toaster2", "toaster3", "tea_place2", "coffee_place1"}},
+               {"toaster1", "tea_place1", "plate_lock2"},
+               {"toaster2", "toaster3", "tea_place2", "coffee_place1", "plate_lock1"}},
         Bought{{{"ToasterMachine_quantity", 2},
                 {"HoneyTeaMachine_quantity", 3},
                 {"LemonTeaMachine_quantity", 1},

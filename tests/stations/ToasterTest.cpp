@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "BreakfastBarFixture.h"
 #include "core/manager.h"
 #include "customers/onCashClick.h"
@@ -21,6 +23,8 @@ struct Choice {
     std::vector<std::string> before;  // tags of toasters 1..3
     int chosen;                       // 0: refused
 };
+
+inline void PrintTo(const Choice& c, std::ostream* os) { *os << "bought" << c.bought << "_takes" << c.chosen; }
 
 class ToasterChoice : public Toaster, public ::testing::WithParamInterface<Choice> {};
 

@@ -235,7 +235,9 @@ bool TestPlayer::makeToast(const std::vector<Want>& wants) {
     }
     fc::GameObject* bread = activeObject("bread_Generator");
     fc::GameObject* plateSource = activeObject("bread_plateGenerator");
-    int platesBought = std::max(1, fc::Prefs::getInt("breadPlate_Number"));
+    // A plate place still under its lock is not bought.
+    int platesBought = 0;
+    for (int k = 1; k <= 6; ++k) platesBought += shown(("plate_lock" + std::to_string(k)).c_str()) ? 0 : 1;
     bool canLayPlate = answersTaps(plateSource) && static_cast<int>(c.plates.size()) < platesBought;
 
     int busy = 0;

@@ -23,7 +23,6 @@ void InGamePuddingBuy::describe(fc::Fields& f) {
     f.field("PuddingBuy_inGame", PuddingBuy_inGame);
     f.field("pausePrompt", pausePrompt);
     f.field("black_bg", black_bg);
-    f.field("openButton", openButton);
     f.method("openPuddingPrompt", [this] { openPuddingPrompt(); });
     f.method("cross_btn", [this] { cross_btn(); });
     f.method("buyCupcake", [this] { buyCupcake(); });
@@ -47,17 +46,6 @@ void InGamePuddingBuy::awake() {
         showStock(item);
     }
     fc::setActive(PuddingBuy_inGame, false);
-    // The HUD's dessert button opens this shop unless the scene binds it to something else. The binding is
-    // added both as text and parsed, since the button may read its texts before or after this.
-    if (!openButton)
-        if (fc::GameObject* b = fc::GameObject::findAny("PuddingBtn")) openButton = b->ref();
-    if (fc::GameObject* b = openButton.get())
-        if (auto* button = b->getComponent<fc::Button>();
-            button && button->onClick.empty() && button->bindingSpecs.empty()) {
-            std::string target = gameObject()->path();
-            button->bindingSpecs.push_back(target + ":openPuddingPrompt");
-            button->onClick.push_back({target, "openPuddingPrompt", "", "", false});
-        }
 }
 
 fc::GameObject* InGamePuddingBuy::itemGroup(const Item& item) const {

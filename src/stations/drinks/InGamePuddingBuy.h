@@ -14,7 +14,6 @@ public:
     fc::Ref<fc::GameObject> pausePrompt;
     fc::Ref<fc::GameObject> black_bg;
     // The HUD button that opens the shop.
-    fc::Ref<fc::GameObject> openButton;
 
     static constexpr int kCoinsNeeded = 90;
     static constexpr int kPrice = 89;

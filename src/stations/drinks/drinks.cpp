@@ -9,8 +9,8 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Registry.h"
 #include "platform/prefs/Prefs.h"
+#include "services/AchievementIds.h"
 #include "services/LeaderboardScript_New.h"
-#include "stations/StationAchievementIds.h"
 #include "stations/StationObjects.h"
 #include "stations/TutorialPanel.h"
 
@@ -220,7 +220,7 @@ void drinks::onPointerUp() {
         if (serveOrderEntry(entry) && counts) fc::Prefs::setInt(kServeCount, fc::Prefs::getInt(kServeCount) + 1);
         if (fc::Prefs::getInt(kServeCount) >= 50) {
             fc::Prefs::setInt(kServeCount, 0);
-            if (auto* lsn = LSN.get()) lsn->incrementAchievement(StationAchievementIds::drinksServed, 1);
+            if (auto* lsn = LSN.get()) lsn->incrementAchievement(AchievementIds::drinksServed, 1);
         }
         removeSoon();
     }
@@ -228,8 +228,11 @@ void drinks::onPointerUp() {
         setSprite(serve.dustbin(), closeDustbin);
         chargeDustbin(5);
         serve.isReturnBack = false;
-        self->setActive(false);
-        removeSoon();
+        // A good cup is already on its way out from above.
+        if (self->activeSelf()) {
+            self->setActive(false);
+            removeSoon();
+        }
     } else if (spoiled()) {
         serve.isReturnBack = true;
         self->setLocalScale(serve.initial_scale);

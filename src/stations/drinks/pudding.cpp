@@ -4,8 +4,8 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Registry.h"
 #include "platform/prefs/Prefs.h"
+#include "services/AchievementIds.h"
 #include "services/LeaderboardScript_New.h"
-#include "stations/StationAchievementIds.h"
 #include "stations/StationObjects.h"
 
 FC_REGISTER_COMPONENT(pudding)
@@ -137,7 +137,7 @@ void pudding::onPointerUp() {
     }
     if (fc::Prefs::getInt(kServeCount) >= 50) {
         fc::Prefs::setInt(kServeCount, 0);
-        if (auto* lsn = LSN.get()) lsn->incrementAchievement(StationAchievementIds::dessertsServed, 1);
+        if (auto* lsn = LSN.get()) lsn->incrementAchievement(AchievementIds::dessertsServed, 1);
     }
     fc::GameObject::destroy(self, 0.1f);
 }
