@@ -46,18 +46,18 @@ void Button::describe(Fields& f) {
 // "target:method", "target:method:@objectPath" or "target:method:text".
 void Button::awake() {
     onClick.clear();
-    for (auto& spec : bindingSpecs) {
+    for (auto& binding : bindingSpecs) {
         Binding b;
-        auto c1 = spec.find(':');
+        auto c1 = binding.find(':');
         if (c1 == std::string::npos) {
-            Log::error("Button " + gameObject()->path() + ": binding \"" + spec + "\" is not target:method");
+            Log::error("Button " + gameObject()->path() + ": binding \"" + binding + "\" is not target:method");
             continue;
         }
-        b.target = spec.substr(0, c1);
-        auto c2 = spec.find(':', c1 + 1);
-        b.method = spec.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1);
+        b.target = binding.substr(0, c1);
+        auto c2 = binding.find(':', c1 + 1);
+        b.method = binding.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1);
         if (c2 != std::string::npos) {
-            std::string arg = spec.substr(c2 + 1);
+            std::string arg = binding.substr(c2 + 1);
             if (!arg.empty() && arg[0] == '@')
                 b.argObject = arg.substr(1);
             else {
