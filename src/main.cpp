@@ -15,9 +15,6 @@
 
 namespace {
 
-// The window's first scene; the start-up scene takes over once it exists.
-constexpr const char* kWindowStartScene = "mode1_new";
-
 int runWindow(const fc::RunOptions& o) {
 #ifdef FC_HAS_DESKTOP
     // Before start-up, so that a missing display is the only line printed.
@@ -27,7 +24,7 @@ int runWindow(const fc::RunOptions& o) {
         std::function<void(const std::string&)> sink;
         if (o.trace) sink = [](const std::string& l) { std::cout << l << std::endl; };
         fc::Startup startup(o, bootstrapPersistentObjects, sink);
-        startup.loadFirstScene(kWindowStartScene);
+        startup.loadFirstScene(fc::kWindowStartScene);
         return fc::runDesktop(startup.engine());
     } catch (const std::exception& e) {
         std::cerr << "fourcounters: " << e.what() << '\n';
@@ -35,7 +32,6 @@ int runWindow(const fc::RunOptions& o) {
     }
 #else
     (void)o;
-    (void)kWindowStartScene;
     std::cerr << "fourcounters: this build has no window; run it with --headless\n";
     return fc::kExitBadUsage;
 #endif

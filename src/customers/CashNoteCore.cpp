@@ -9,6 +9,7 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Label.h"
+#include "services/LeaderboardScript_New.h"
 
 void CashNoteCore::awake() {
     registerRoutine("cashIncrease", [this] { return cashIncrease(); });
@@ -20,6 +21,7 @@ void CashNoteCore::awake() {
     once = false;
     current_cash = LevelCashBar::hudRef("current_cash");
     showLevelCash();
+    LSN = LeaderboardScript_New::onEngine();
 }
 
 int CashNoteCore::seatNumber() const {

@@ -3,6 +3,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
+class LeaderboardScript_New;
+
 // A cash note on the counter, shared by every restaurant's note (`onCashClick`, `onCashClick_saladBar`, ...).
 // Tapped, or by itself after time-out, it is collected: the level cash and the coin total take its amount
 // exactly once, its seat frees, and the level cash bar climbs to the new share.
@@ -15,6 +17,7 @@ public:
     int temp2 = 0;
     fc::Ref<fc::GameObject> barFill;
     bool once = false;
+    fc::Ref<LeaderboardScript_New> LSN;
     float barFill_value = 0;
     float initial_BarValue = 0;
 

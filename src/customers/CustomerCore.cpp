@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Resources.h"
+#include "services/LeaderboardScript_New.h"
 
 int CustomerCore::moodBand(float patience) {
     if (patience >= 80) return 0;
@@ -39,6 +40,7 @@ bool CustomerCore::orderShown() const {
 
 void CustomerCore::awake() {
     registerRoutine("customerTymCounter", [this] { return customerTymCounter(); });
+    LSN = LeaderboardScript_New::onEngine();
     maxTym = 100;
     currentTym = 100;
     oneTym = 0;
@@ -158,7 +160,7 @@ void CustomerCore::chkAmount() {
 void CustomerCore::countAllServed() {
     if (addToIntPref("customer_serveCount", 1) > 9) {
         fc::Prefs::setInt("customer_serveCount", 0);
-        CustomerAchievements::report(AchievementIds::tenServedCustomers);
+        CustomerAchievements::report(LSN, AchievementIds::tenServedCustomers);
     }
 }
 
@@ -167,7 +169,7 @@ void CustomerCore::countRanOut(bool paid) {
     if (paid) return;
     if (lost > 9) {
         fc::Prefs::setInt("loss_customerCount", 0);
-        CustomerAchievements::increment(AchievementIds::lostCustomers, 1);
+        CustomerAchievements::increment(LSN, AchievementIds::lostCustomers, 1);
     }
     addToIntPref("customer_leftCount", 1);
 }

@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 
+class LeaderboardScript_New;
+
 // What every restaurant's customer does once seated: patience, counting and watching its order entries,
 // the bill by mood band, paying with a cash note or leaving unpaid. The restaurant classes (`customers`,
 // `customers_saladBar`, ...) supply their seats, freeze flag, prices and patience bar.
@@ -30,6 +32,7 @@ public:
     int totalAmount = 0;
     int tipAmount = 0;
     float customerWaitingTime = 3;
+    fc::Ref<LeaderboardScript_New> LSN;
 
     void awake() override;
     void update() override;

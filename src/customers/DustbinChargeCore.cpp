@@ -7,6 +7,7 @@
 #include "core/manager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
+#include "services/LeaderboardScript_New.h"
 
 fc::GameObject* DustbinChargeCore::chargeLabel() {
     fc::GameObject* tips = fc::GameObject::find("tips");
@@ -22,6 +23,7 @@ void DustbinChargeCore::onEnable() {
     fc::GameObject* label = chargeLabel();
     charge = label ? label->ref() : fc::Ref<fc::GameObject>{};
     fc::setActive(charge, false);
+    LSN = LeaderboardScript_New::onEngine();
 }
 
 void DustbinChargeCore::findHud() {

@@ -3,6 +3,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
+class LeaderboardScript_New;
+
 // Takes a binned item's charge off the level cash and the coin total, shared by every restaurant's dustbin
 // (`dusbin_charges`, `dusbin_charges_saladBar`, ...). A station writes the charge into the label
 // "tips/tip5/tip" and raises the restaurant's flag; the charge is taken only while the level cash covers it.
@@ -16,6 +18,7 @@ public:
     fc::Ref<fc::GameObject> current_cash;
     fc::Ref<fc::GameObject> barFill;
     float barFill_value = 0;
+    fc::Ref<LeaderboardScript_New> LSN;
 
     void awake() override;
     void onEnable() override;

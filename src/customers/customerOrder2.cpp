@@ -82,8 +82,7 @@ void customerOrder2::startUp() {
         find_AllItems();
     }
     generateOrder_mode1();
-    // Only its children's names are needed, and they have been read.
-    fc::GameObject::destroy(order_1);
+    fc::GameObject::destroy(order_1, 0.5f);
 }
 
 void customerOrder2::findOrderItemsNo() {

@@ -11,4 +11,4 @@ FC_REGISTER_COMPONENT(dusbin_charges)
 bool& dusbin_charges::dustbinFlag() { return manager::isDustbinAnim; }
 int& dusbin_charges::levelCash() { return onCashClick::currentCashAmount; }
 int dusbin_charges::selectedLevel() const { return level::selected_level; }
-void dusbin_charges::onBinnedItemsWrapped() { CustomerAchievements::increment(AchievementIds::binnedItems, 1); }
+void dusbin_charges::onBinnedItemsWrapped() { CustomerAchievements::increment(LSN, AchievementIds::binnedItems, 1); }

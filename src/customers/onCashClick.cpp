@@ -15,4 +15,4 @@ fc::GameObject* onCashClick::seatMarker(int k) const { return customer_generator
 
 int onCashClick::selectedLevel() const { return level::selected_level; }
 
-void onCashClick::onEarningsWrapped() { CustomerAchievements::increment(AchievementIds::earnings, 1); }
+void onCashClick::onEarningsWrapped() { CustomerAchievements::increment(LSN, AchievementIds::earnings, 1); }

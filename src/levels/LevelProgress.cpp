@@ -1,6 +1,7 @@
 #include "LevelProgress.h"
 
 #include "core/PrefCodec.h"
+#include "customers/PrefInts.h"
 #include "menus/levelstardata.h"
 #include "platform/prefs/Prefs.h"
 #include "services/AchievementIds.h"
@@ -30,11 +31,11 @@ void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, Leade
     };
 
     // Five won levels in a row without a dustbin charge make one step of the burn-free achievement.
-    if (fc::Prefs::getInt("dustbin_charges") >= 1) {
+    if (readIntPref("dustbin_charges") >= 1) {
         fc::Prefs::setInt("dustbin_charges", 0);
         fc::Prefs::setInt("levelsWithOutBurningADish", 0);
     } else {
-        const int clean = fc::Prefs::getInt("levelsWithOutBurningADish") + 1;
+        const int clean = readIntPref("levelsWithOutBurningADish") + 1;
         fc::Prefs::setInt("levelsWithOutBurningADish", clean);
         if (clean >= 5) {
             fc::Prefs::setInt("levelsWithOutBurningADish", 0);
@@ -49,11 +50,11 @@ void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, Leade
         report(AchievementIds::trainingOver);
     }
 
-    if (fc::Prefs::getInt("customer_leftCount") >= 1) {
+    if (readIntPref("customer_leftCount") >= 1) {
         fc::Prefs::setInt("customer_leftCount", 0);
         fc::Prefs::setInt("level_witoutLosingACustomer", 0);
     } else {
-        const int kept = fc::Prefs::getInt("level_witoutLosingACustomer") + 1;
+        const int kept = readIntPref("level_witoutLosingACustomer") + 1;
         fc::Prefs::setInt("level_witoutLosingACustomer", kept);
         if (kept >= 5) report(AchievementIds::tryToMakeCustomersHappy);
         if (kept >= 10) {
@@ -62,7 +63,7 @@ void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, Leade
         }
     }
 
-    fc::Prefs::setInt("leaderBoardScore", fc::Prefs::getInt("leaderBoardScore") + cash);
+    fc::Prefs::setInt("leaderBoardScore", readIntPref("leaderBoardScore") + cash);
 
     if (cash >= levelMaximumMoney + 100) {
         PrefCodec::storeBool("earn100coinsMore", true);

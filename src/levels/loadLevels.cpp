@@ -67,12 +67,12 @@ GameObject* childOf(const Ref<GameObject>& o, const char* path) { return o ? o->
 
 std::string twoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
 
-void setColliders(const char* objectName, bool enabled) {
-    GameObject* o = GameObject::find(objectName);
+void setColliders(GameObject* o, bool enabled) {
     if (!o) return;
     for (auto& c : o->components())
         if (auto* col = dynamic_cast<fc::Collider2D*>(c.get())) col->setEnabled(enabled);
 }
+void setColliders(const char* objectName, bool enabled) { setColliders(GameObject::find(objectName), enabled); }
 
 // The item a level needs before it may be played; levels not listed need none.
 struct Requirement {
@@ -345,6 +345,14 @@ void loadLevels::endPause() {
     fc::Audio::setListenerVolume(1);
 }
 
+// Every button that leaves the pause: a freeze still pending from a pause pressed within the last 0.4 s
+// would otherwise stop the button's own wait, or carry time scale 0 into the next scene.
+void loadLevels::leavePause() {
+    stopRoutine("pauseCoroutine");
+    fc::Audio::setListenerVolume(1);
+    fc::Time::setTimeScale(1);
+}
+
 void loadLevels::levelWon() {
     const int levelNo = level::selected_level;
     const int cash = onCashClick::currentCashAmount;
@@ -402,8 +410,7 @@ void loadLevels::setResultButtonsLive(bool live) {
         GameObject* b = childOf(windowCompleted_, path);
         if (!b) continue;
         if (auto* button = b->getComponent<fc::Button>()) button->interactable = live;
-        for (auto& c : b->components())
-            if (auto* col = dynamic_cast<fc::Collider2D*>(c.get())) col->setEnabled(live);
+        setColliders(b, live);
     }
 }
 
@@ -485,11 +492,8 @@ fc::Routine loadLevels::pauseCoroutine() {
 }
 
 void loadLevels::resume_btn() {
-    // A resume within the pause's first 0.4 s must not be followed by the pause's freeze.
-    stopRoutine("pauseCoroutine");
     fc::setActive(childOf(windowPaused_, "black"), false);
-    fc::Audio::setListenerVolume(1);
-    fc::Time::setTimeScale(1);
+    leavePause();
     NewSoundController::Static->Play_popUpclose();
     startRoutine("resumeCoroutine");
     fc::setActive(blk_bg_, false);
@@ -512,8 +516,7 @@ int loadLevels::levelNoOnResult() const {
 }
 
 void loadLevels::reloadBtn() {
-    fc::Audio::setListenerVolume(1);
-    fc::Time::setTimeScale(1);
+    leavePause();
     if (windowCompleted_ && windowCompleted_->activeInHierarchy()) level::selected_level = levelNoOnResult();
     NewSoundController::Static->Play_btnclick();
     startRoutine("reloadCoroutine");
@@ -525,9 +528,8 @@ fc::Routine loadLevels::reloadCoroutine() {
 }
 
 void loadLevels::nextBtn() {
-    fc::Audio::setListenerVolume(1);
+    leavePause();
     NewSoundController::Static->Play_btnclick();
-    fc::Time::setTimeScale(1);
     levelstardata::Level_no_array =
         levelstardata::loadPadded(levelstardata::kUnlockKey, levelstardata::kLevelCount, true);
     level::selected_level = levelNoOnResult() + 1;
@@ -551,8 +553,7 @@ void loadLevels::chkLevel() {
 }
 
 void loadLevels::homeBtn() {
-    fc::Audio::setListenerVolume(1);
-    fc::Time::setTimeScale(1);
+    leavePause();
     NewSoundController::Static->Play_btnclick();
     startRoutine("homeCoroutine");
 }
@@ -563,7 +564,8 @@ fc::Routine loadLevels::homeCoroutine() {
 }
 
 void loadLevels::home_btn_prompt() {
-    fc::Audio::setListenerVolume(1);
+    // Also from the pause prompt: the time scale outlives the scene, and the level screen must not start frozen.
+    leavePause();
     fc::SceneManager::loadScene(kLevelScreen);
 }
 

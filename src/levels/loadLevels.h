@@ -78,6 +78,7 @@ private:
     void levelWon();
     void levelFailed();
     void endPause();
+    void leavePause();
     void setResultButtonsLive(bool live);
     float barFillAmount() const;
     int levelNoOnResult() const;

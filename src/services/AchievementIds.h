@@ -6,10 +6,10 @@ struct AchievementIds {
     static constexpr const char* newCustomer = "achievement_new_customer";
     static constexpr const char* firstLevel = "achievement_first_level";
     static constexpr const char* trainingOver = "achievement_training_over";
-    static constexpr const char* tryToMakeCustomersHappy = "achievement_try_to_make_customers_happy";
+    static constexpr const char* tryToMakeCustomersHappy = "achievement_try_to_happy_customers";
     static constexpr const char* happyCustomers = "achievement_happy_customers";
-    static constexpr const char* hundredUnexpectedCoins = "achievement_hundred_unexpected_coins";
-    static constexpr const char* tenServedCustomers = "achievement_ten_served_customers";
+    static constexpr const char* hundredUnexpectedCoins = "achievement_100_unexcepted_coins";
+    static constexpr const char* tenServedCustomers = "achievement_perfect_chef";
     // Incremental achievements.
     static constexpr const char* burnFreeLevels = "achievement_burnfree_levels";
     static constexpr const char* lostCustomers = "achievement_lost_customers";

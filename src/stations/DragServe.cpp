@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "StationObjects.h"
-#include "customers/OrderServing.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 
@@ -20,12 +19,13 @@ void DragServe::begin(const fc::GameObject& item) {
     initial_scale = item.localScale();
 }
 
-DragServe::Touch DragServe::touch(const fc::GameObject& other, const std::string& identity, bool byTag) {
+DragServe::Touch DragServe::touch(const fc::GameObject& other, const std::string& identity, bool byTag,
+                                  EntryFinder find) {
     if (other.compareTag(kCustomerTag)) {
         auto* customer = const_cast<fc::GameObject*>(&other);
         isCustomerCollide = true;
         currentCustomer = customer->ref();
-        if (fc::GameObject* entry = findWaitingEntry(customer, identity, byTag)) {
+        if (fc::GameObject* entry = find(customer, identity, byTag)) {
             isCollide = true;
             baked = entry->ref();
         }
@@ -39,9 +39,49 @@ DragServe::Touch DragServe::touch(const fc::GameObject& other, const std::string
     return Touch::Other;
 }
 
+DragServe::Touch DragServe::touch(const fc::GameObject& other, const std::string& identity, bool byTag,
+                                  const std::string& openLid, EntryFinder find) {
+    Touch t = touch(other, identity, byTag, find);
+    if (t == Touch::Dustbin) setSprite(const_cast<fc::GameObject*>(&other), openLid);
+    return t;
+}
+
 bool DragServe::leave(const fc::GameObject& other) {
     isCollide = false;
     return other.compareTag(kDustbinTag);
+}
+
+void DragServe::leave(fc::GameObject& other, const std::string& closeLid) {
+    if (leave(other)) setSprite(&other, closeLid);
+}
+
+void DragServe::takeOff(fc::GameObject& item) {
+    isCollide = false;
+    isReturnBack = false;
+    item.setActive(false);
+}
+
+void DragServe::sendHome(fc::GameObject& item) {
+    item.setLocalScale(initial_scale);
+    isReturnBack = true;
+}
+
+bool DragServe::returnStep(fc::GameObject& item, float rate) {
+    if (!isReturnBack) return false;
+    isCollide = false;
+    glideHome(item, rate);
+    if (!atHome(item)) return false;
+    isReturnBack = false;
+    return true;
+}
+
+fc::GameObject* DragServe::lastEntryTagged(fc::GameObject* customer, const std::string& tag, bool) {
+    fc::GameObject* order = customer ? customer->child("order") : nullptr;
+    if (!order || !order->activeInHierarchy() || tag.empty()) return nullptr;
+    fc::GameObject* match = nullptr;
+    for (fc::GameObject* e : order->children())
+        if (!e->isDestroyed() && e->compareTag(tag)) match = e;  // the last one wins
+    return match;
 }
 
 DragServe::Drop DragServe::dropKind(const std::string& identity, bool byTag) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "customers/OrderServing.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -31,12 +32,31 @@ public:
     // Home is where the item is now; every flag is cleared.
     void begin(const fc::GameObject& item);
 
-    // A contact begins or lasts. The identity is the item's tag (byTag, breakfast bar) or name.
-    // Returns what was touched; a customer without a matching entry leaves isCollide as it was.
+    // A contact begins or lasts. The identity is the item's tag (byTag, breakfast bar) or name; `find` picks
+    // the customer's entry for it. Returns what was touched; a customer without a matching entry leaves
+    // isCollide as it was.
     enum class Touch { Other, Customer, Dustbin };
-    Touch touch(const fc::GameObject& other, const std::string& identity, bool byTag);
+    using EntryFinder = fc::GameObject* (*)(fc::GameObject* customer, const std::string& identity, bool byTag);
+    Touch touch(const fc::GameObject& other, const std::string& identity, bool byTag,
+                EntryFinder find = &findWaitingEntry);
+    // The same, and the dustbin shows `openLid` while the item is over it.
+    Touch touch(const fc::GameObject& other, const std::string& identity, bool byTag, const std::string& openLid,
+                EntryFinder find = &findWaitingEntry);
     // A contact ends: no target under the item any more. True when it was the dustbin.
     bool leave(const fc::GameObject& other);
+    // The same, and a dustbin left behind shows `closeLid` again.
+    void leave(fc::GameObject& other, const std::string& closeLid);
+
+    // A drop that serves or bins: the item is off the counter and no longer over anything.
+    void takeOff(fc::GameObject& item);
+    // A drop that does neither: back to its rest scale, gliding home.
+    void sendHome(fc::GameObject& item);
+    // One frame of the return while isReturnBack: true on the frame it arrives.
+    bool returnStep(fc::GameObject& item, float rate);
+
+    // The last child of the customer's shown "order" whose tag is exactly `tag`, for items outside the order
+    // grammar ("newcoffee"); byTag is ignored.
+    static fc::GameObject* lastEntryTagged(fc::GameObject* customer, const std::string& tag, bool byTag);
 
     // What a release over the current target would do, checked afresh: an entry counts only while it is
     // still a waiting entry of the item's identity (another item may have served it meanwhile).

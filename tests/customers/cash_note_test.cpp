@@ -129,4 +129,25 @@ TEST_F(CashNotes, TheBarShowsTheStarMarksOfTheLevelItReaches) {
     }
 }
 
+TEST_F(CashNotes, ANoteNamedAfterNoSeatShowsItsBurstButCreditsNothing) {
+    firstCustomerPays(16);
+    fc::GameObject* n = note(1);
+    fc::GameObject* burst = n->child("partical");
+    n->setName("7");
+    const int cashBefore = onCashClick::currentCashAmount;
+    const int coinsBefore = coins();
+
+    h->tap("7");
+    h->advance(1);
+    EXPECT_EQ(n->tag(), "empty");
+    EXPECT_TRUE(burst->activeSelf());
+    EXPECT_EQ(burst->parent(), nullptr) << "the burst stays where the note lay";
+    EXPECT_EQ(onCashClick::currentCashAmount, cashBefore);
+    EXPECT_EQ(coins(), coinsBefore);
+    EXPECT_EQ(seat(1)->tag(), "customerDone");
+    EXPECT_TRUE(n->activeSelf());
+    EXPECT_TRUE(n->getComponent<fc::SpriteRenderer>()->enabled());
+    EXPECT_EQ(traced("cash collected"), 0);
+}
+
 }  // namespace

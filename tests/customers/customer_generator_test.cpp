@@ -1,4 +1,8 @@
+#include <cstdio>
+#include <set>
+
 #include "BreakfastCustomersFixture.h"
+#include "platform/engine/Sprite.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -154,6 +158,42 @@ TEST_F(BreakfastCustomers, FrozenPlayStopsWalkingButNotSpawning) {
     h->step(5);
     EXPECT_FALSE(customerAt(1)->position() == walkingAt);
     EXPECT_FALSE(customerAt(2)->position() == spawnedAt);
+}
+
+// Customers whose orders draw nothing leave at once, so the seats turn over quickly.
+TEST_F(BreakfastCustomers, LooksComeInTurnFromARandomStartAndEachCustomerLeavesByTheFarSide) {
+    play(16);
+    auto& lists = h->component<loadLevels>("levelLoader");
+    lists.custOrderNO.clear();
+    lists.itemsArray.clear();
+    for (int code = 0; code < customerOrder2::kItemCodes; ++code) *customerOrder2::budgetOf(code) = 0;
+    manager::totalCustomers = 100;
+    auto& generator = h->component<customer_generator>("customerGenerator");
+
+    std::vector<int> looks;
+    std::set<int> sides;
+    size_t seen = 0;
+    for (int step = 0; step < 60 * kStepsPerSecond; ++step) {
+        h->step();
+        for (; seen < h->traces().size(); ++seen) {
+            int k = 0, look = 0, x = 0;
+            if (std::sscanf(h->traces()[seen].c_str(), "customer spawned seat %d look %d from x %d", &k, &look, &x) !=
+                3)
+                continue;
+            looks.push_back(look);
+            sides.insert(x);
+            ASSERT_NE(customerAt(k), nullptr);
+            EXPECT_EQ(customerAt(k)->child("body")->getComponent<fc::SpriteRenderer>()->sprite,
+                      "customer" + std::to_string(look) + "_body");
+            EXPECT_EQ(customerAt(k)->position(), (fc::Vec3{float(x), 2, 0}));
+            EXPECT_EQ(generator.exitPointOf(k), (fc::Vec3{float(-x), 2, 0})) << "seat " << k;
+        }
+    }
+    ASSERT_GE(looks.size(), 12u);
+    EXPECT_GE(looks[0], 1);
+    EXPECT_LE(looks[0], 9);
+    for (size_t i = 1; i < looks.size(); ++i) EXPECT_EQ(looks[i], looks[i - 1] % 10 + 1) << "spawn " << i;
+    EXPECT_EQ(sides, (std::set<int>{-14, 14}));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "BreakfastCustomersFixture.h"
 #include "customers/DustbinChargeCore.h"
+#include "platform/host/DesktopHost.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "services/AchievementIds.h"
 
 namespace {
 
@@ -73,15 +75,39 @@ TEST_F(Dustbin, TheRedrawHidesAStarMarkTheLevelCashNoLongerReaches) {
     EXPECT_FLOAT_EQ(h->component<fc::Image>("BarFill/yellow_bar").fillAmount, 0.6f);
 }
 
-TEST_F(Dustbin, TheFiftiethBinnedItemStartsTheCountAgain) {
-    fc::Prefs::setInt("burnDishesCount", 49);
+TEST_F(Dustbin, TheFiftiethBinnedItemStartsTheCountAgainWithOneAchievementStep) {
+    PrefCodec::storeBool("isTestingId", true);
+    fc::DesktopHost::standIn().clear();
+    fc::Prefs::setInt("burnDishesCount", 48);
     play(16);
     h->step();
+    auto steps = [] {
+        return fc::DesktopHost::standIn().count("CallUnlockIncrementalAchievements",
+                                                {AchievementIds::binnedItems, "1"});
+    };
+    bin(5);
+    h->step(2);
+    EXPECT_EQ(h->prefInt("burnDishesCount"), 49);
+    EXPECT_EQ(steps(), 0);
     bin(5);
     h->step(2);
     EXPECT_EQ(h->prefInt("burnDishesCount"), 0);
+    EXPECT_EQ(steps(), 1);
     bin(5);
     h->step(2);
+    EXPECT_EQ(h->prefInt("burnDishesCount"), 1);
+    EXPECT_EQ(steps(), 1);
+}
+
+TEST_F(Dustbin, TwoItemsBinnedInOneFrameCostOneChargeTheOneWrittenLast) {
+    play(16);
+    h->step();
+    onCashClick::currentCashAmount = 20;
+    bin(8);
+    bin(5);
+    h->advance(1);
+    EXPECT_EQ(onCashClick::currentCashAmount, 15);
+    EXPECT_EQ(h->prefInt("dustbin_charges"), 5);
     EXPECT_EQ(h->prefInt("burnDishesCount"), 1);
 }
 

@@ -152,8 +152,6 @@ TEST(Scenes, LoadHappensAtTheEndOfTheStepAndTheLastRequestWins) {
     GameObject::dontDestroyOnLoad(keeper);
     auto* rec = keeper->addComponent<Recorder>();
     rec->label = "keeper";
-    int v = 0;
-    struct Hold {};
     SceneManager::loadScene("engine_a");
     SceneManager::loadScene("engine_b");
     EXPECT_EQ(SceneManager::activeSceneName(), "engine_a");
@@ -163,7 +161,6 @@ TEST(Scenes, LoadHappensAtTheEndOfTheStepAndTheLastRequestWins) {
     EXPECT_EQ(GameObject::find("panel"), nullptr);
     EXPECT_NE(GameObject::find("bRoot"), nullptr);
     EXPECT_EQ(GameObject::find("keeper"), keeper) << "survives scene loads";
-    (void)v;
 }
 
 TEST(Scenes, MissingSceneAtRunTimeLogsAndStays) {
@@ -210,7 +207,11 @@ INSTANTIATE_TEST_SUITE_P(Engine, BadScenes,
                                            BadScene{"bad_field", "no field \"colour\""},
                                            BadScene{"bad_ref", "missing object \"ghost\""},
                                            BadScene{"bad_template", "no template"},
-                                           BadScene{"missing_scene", "no such file"}),
+                                           BadScene{"missing_scene", "no such file"},
+                                           BadScene{"bad_name_type", "\"name\" must be a string"},
+                                           BadScene{"bad_active_type", "\"active\" must be true or false"},
+                                           BadScene{"bad_enabled_type", "\"enabled\" must be true or false"},
+                                           BadScene{"bad_value_type", "x.Label.text: wrong value"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Objects, AParentAndItsChildDestroyedInTheSameStep) {
@@ -226,4 +227,39 @@ TEST(Objects, AParentAndItsChildDestroyedInTheSameStep) {
     EXPECT_EQ(GameObject::findAny("parent"), nullptr);
     EXPECT_EQ(GameObject::findAny("child"), nullptr);
     EXPECT_EQ(GameObject::findAny("late"), nullptr);
+}
+
+TEST(Scenes, AWrongValueFailsBeforeTheOldSceneIsUnloaded) {
+    BareEngine e("engine_a");
+    EXPECT_THROW(e.engine->loadSceneNow("bad_value_type"), SceneError);
+    EXPECT_NE(GameObject::find("panel/title"), nullptr);
+    EXPECT_EQ(e.engine->sceneName(), "engine_a");
+}
+
+TEST(Scenes, AFileThatFailsHalfWayLeavesNothingBehind) {
+    BareEngine e;
+    journal().clear();
+    EXPECT_THROW(e.engine->loadSceneNow("bad_ref_late"), SceneError);
+    EXPECT_EQ(GameObject::findAny("good"), nullptr);
+    EXPECT_EQ(GameObject::findAny("goodChild"), nullptr);
+    EXPECT_EQ(e.engine->objectCount(), 0u);
+    EXPECT_TRUE(journal().empty()) << "nothing awoke";
+
+    auto* holder = GameObject::create("holder");
+    EXPECT_THROW(Resources::instantiate("broken_box", holder), SceneError);
+    EXPECT_EQ(holder->childCount(), 0);
+    EXPECT_EQ(GameObject::findAny("broken_lid"), nullptr);
+    e.step(2);  // and the engine runs on
+    EXPECT_EQ(e.engine->objectCount(), 1u);
+}
+
+TEST(Objects, EachEngineReadsTheTemplatesOfItsOwnAssetsFolder) {
+    {
+        BareEngine e;
+        EXPECT_EQ(Resources::instantiate("Engine")->childCount(), 0);  // the test assets' bare "Engine"
+    }
+    EngineOptions o;
+    o.assetsDir = FC_ASSETS_DIR;
+    Engine game(o);
+    EXPECT_NE(Resources::instantiate("Engine")->child("SoundController/BG_play"), nullptr);
 }

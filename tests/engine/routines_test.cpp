@@ -14,7 +14,9 @@ public:
     float waitSeconds = 0.1f;
     bool selfStop = false;
     int afterStop = 0;
-    void awake() override { registerRoutine("tick", [this] { return tick(); }); }
+    void awake() override {
+        registerRoutine("tick", [this] { return tick(); });
+    }
     Routine tick() {
         for (;;) {
             co_await Wait::seconds(waitSeconds);
@@ -151,4 +153,22 @@ TEST(Routines, StartOnAHiddenObjectIsRefused) {
     a->setActive(false);
     t->startRoutine("tick");
     EXPECT_EQ(t->runningRoutines("tick"), 0);
+}
+
+TEST(Routines, ASurvivingObjectKeepsItsRoutinesAcrossALoadAndTheSceneLosesItsOwn) {
+    BareEngine e("engine_a");
+    auto* keeper = GameObject::create("keeper");
+    GameObject::dontDestroyOnLoad(keeper);
+    auto* kept = keeper->addComponent<Ticker>();
+    kept->startRoutine("tick");
+    auto* local = GameObject::create("local")->addComponent<Ticker>();
+    local->startRoutine("tick");
+    e.step(3);
+    SceneManager::loadScene("engine_b");
+    e.step();
+    ASSERT_EQ(GameObject::findAny("local"), nullptr);
+    EXPECT_EQ(e.engine->scheduler().waitingCount(), 1u) << "the unloaded scene's routine frame is gone";
+    e.step(8);
+    EXPECT_EQ(kept->ticks, 2);
+    EXPECT_EQ(kept->tickFrames, (std::vector<int64_t>{6, 12})) << "the load does not shift its waits";
 }

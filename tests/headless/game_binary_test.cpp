@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/headless/TempDir.h"
@@ -82,6 +83,23 @@ TEST(GameBinary, ProgressStaysInTheDataFolderAndAFreshFolderIsTheDefault) {
     // Without --data-dir a headless run starts from nothing and leaves the folder above alone.
     auto fresh = runGame(headless("script_basic", {"--script", "-"}), "expect pref Total_Cash (none)\n");
     EXPECT_EQ(fresh.exitCode, 0) << fresh.out << fresh.err;
+}
+
+TEST(GameBinary, WithoutASceneItStartsOnTheStartUpSceneOnceThatExists) {
+    namespace fs = std::filesystem;
+    fc::TempDir assets;
+    fs::create_directories(fs::path(assets.path()) / "scenes");
+    fs::create_directories(fs::path(assets.path()) / "templates");
+    std::ofstream(fs::path(assets.path()) / "templates" / "Engine.json") << R"({"name": "Engine"})";
+    std::ofstream(fs::path(assets.path()) / "scenes" / "mode1_new.json") << R"({"objects": []})";
+    const std::vector<std::string> args{"--headless", "--assets", assets.path(), "--script", "-"};
+
+    auto before = runGame(args, "expect scene mode1_new\n");
+    EXPECT_EQ(before.exitCode, 0) << before.out << before.err;
+
+    std::ofstream(fs::path(assets.path()) / "scenes" / "engine.json") << R"({"objects": []})";
+    auto after = runGame(args, "expect scene engine\n");
+    EXPECT_EQ(after.exitCode, 0) << after.out << after.err;
 }
 
 TEST(GameBinary, HelpPrintsTheOptions) {

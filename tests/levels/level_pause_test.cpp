@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BreakfastLevelFixture.h"
 #include "core/manager.h"
 
@@ -52,6 +54,46 @@ TEST_F(BreakfastLevel, AResumeWithinThePausesFirstMomentDoesNotFreezeLater) {
     EXPECT_FALSE(h->active("Window-Paused"));
     EXPECT_TRUE(h->active("pause_btn"));
 }
+
+struct LeaveCase {
+    const char* name;
+    const char* button;
+    double afterPause;  // seconds between the pause and the button; the freeze falls at 0.4
+    bool reloads;
+};
+
+class LeavingThePause : public BreakfastLevel, public ::testing::WithParamInterface<LeaveCase> {
+protected:
+    int scenesLoaded() const {
+        return static_cast<int>(std::count(h->traces().begin(), h->traces().end(), "scene loaded mode1_new"));
+    }
+};
+
+// The pause prompt's replay and home leave the pause for good, even before its freeze has fallen.
+TEST_P(LeavingThePause, TimeRunsAgainAndTheButtonCarriesOut) {
+    const LeaveCase& c = GetParam();
+    play(5);
+    untilClockRuns();
+    h->tap("pause_btn");
+    h->advance(c.afterPause);
+    h->tap(c.button);
+    h->advance(1);
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(volume(), 1.0f);
+    if (c.reloads) {
+        EXPECT_EQ(scenesLoaded(), 2);
+        EXPECT_FALSE(h->active("Window-Paused"));
+    } else {
+        EXPECT_TRUE(h->logged("Scene 'home'"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LeavingThePause,
+                         ::testing::Values(LeaveCase{"ReplayAtOnce", "Window-Paused/prompt/replay", 0.1, true},
+                                           LeaveCase{"ReplayWhenFrozen", "Window-Paused/prompt/replay", 1.0, true},
+                                           LeaveCase{"HomeAtOnce", "Window-Paused/prompt/home", 0.1, false},
+                                           LeaveCase{"HomeWhenFrozen", "Window-Paused/prompt/home", 1.0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StraddleCase {
     const char* name;

@@ -95,7 +95,11 @@ protected:
 };
 
 TEST_F(WinningStreak, FiveCleanWinsMakeOneBurnFreeStepAndADustbinChargeResetsTheRun) {
-    for (int i = 0; i < 4; ++i) win(6, 234);
+    win(6, 234);
+    // A fresh store: the counters read by the win are written with their defaults.
+    EXPECT_TRUE(h->hasPref("dustbin_charges"));
+    EXPECT_TRUE(h->hasPref("customer_leftCount"));
+    for (int i = 0; i < 3; ++i) win(6, 234);
     EXPECT_EQ(h->prefInt("levelsWithOutBurningADish"), 4);
     EXPECT_EQ(incremented(AchievementIds::burnFreeLevels), 0);
     win(6, 234);

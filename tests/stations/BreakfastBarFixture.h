@@ -65,6 +65,21 @@ protected:
         return found;
     }
 
+    // The first `n` customers whose orders show, waiting for them to sit down; fewer when time ran out.
+    std::vector<fc::GameObject*> seatedCustomers(size_t n, double seconds = 30) {
+        std::vector<fc::GameObject*> seated;
+        waitUntil(
+            [&] {
+                seated.clear();
+                for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer"))
+                    if (auto* order = c->child("order"); order && order->activeInHierarchy()) seated.push_back(c);
+                return seated.size() >= n;
+            },
+            seconds);
+        if (seated.size() > n) seated.resize(n);
+        return seated;
+    }
+
     static std::vector<fc::GameObject*> entries(fc::GameObject* customer) {
         std::vector<fc::GameObject*> out;
         if (fc::GameObject* order = customer ? customer->child("order") : nullptr)

@@ -49,10 +49,15 @@ TEST_P(EachDessert, IsServedFromStockAndTheStockFalls) {
     EXPECT_FLOAT_EQ(patience(customer), 70);
     EXPECT_EQ(game->prefInt(d.stockKey), 1);
     EXPECT_EQ(game->prefInt("PuddingsServe_customerCount"), 1);
+    // The served item is gone (its memory may be reused, so it is followed by reference) and a new one lies
+    // on the bowl, ready to be picked up.
+    fc::Ref<fc::GameObject> served = item->ref();
     wait(0.2);
+    EXPECT_FALSE(served);
     fc::GameObject* next = itemOn(d.bowl);
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, item);
+    EXPECT_TRUE(next->activeSelf());
+    EXPECT_TRUE(next->position() == obj(d.bowl)->position());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,6 +113,28 @@ TEST_F(Desserts, ADessertBinnedAfterBrushingPastACustomerCostsFiveAndAPortion) {
     EXPECT_EQ(timesPlayed("invalidItemTouch"), 0);
     wait(0.7);
     EXPECT_EQ(onCashClick::currentCashAmount, 25);
+}
+
+TEST_F(Desserts, ADessertReleasedOverTheSecondOfTwoCustomersWhoOrderedItServesOnlyTheSecond) {
+    fc::Prefs::setInt("isGujiaBought", 1);
+    fc::Prefs::setInt("gujia_quantity", 3);
+    open(5);  // two seats
+    std::vector<fc::GameObject*> seated = seatedCustomers(2);
+    ASSERT_EQ(seated.size(), 2u);
+    fc::GameObject* first = seated[0];
+    fc::GameObject* second = seated[1];
+    orderOnly(first, {"order+pudding"});
+    orderOnly(second, {"order+pudding"});
+    patience(first) = 40;
+    patience(second) = 40;
+    fc::GameObject* item = itemOn("gujia_bowl");
+    player->dragAlong(item, {TestPlayer::fingerFor(item, first), TestPlayer::fingerFor(item, second)});
+    EXPECT_EQ(entries(first)[0]->tag(), "order+pudding");
+    EXPECT_EQ(entries(second)[0]->tag(), "ordered+pudding");
+    // Patience runs down while the dessert is carried; only the second customer gains the 20.
+    EXPECT_NEAR(patience(second), 60, 1.5);
+    EXPECT_NEAR(patience(first), 40, 1.5);
+    EXPECT_EQ(game->prefInt("gujia_quantity"), 2);
 }
 
 TEST_F(Desserts, ADessertDroppedOnACustomerWhoDidNotOrderItSlidesBackSilentlyAndHidesAtRest) {

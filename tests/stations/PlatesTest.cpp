@@ -218,15 +218,8 @@ TEST_F(Plates, ReleasedInEmptySpaceAfterTouchingACustomerItSoundsInvalidAndGoesH
 TEST_F(Plates, TheBonusGoesToTheCustomerWhoseEntryIsServedNotTheLastOneTouched) {
     open(5);  // two seats
     layPlates(1);
-    std::vector<fc::GameObject*> seated;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            seated.clear();
-            for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer"))
-                if (c->child("order")->activeInHierarchy()) seated.push_back(c);
-            return seated.size() >= 2;
-        },
-        30));
+    std::vector<fc::GameObject*> seated = seatedCustomers(2);
+    ASSERT_EQ(seated.size(), 2u);
     fc::GameObject* a = seated[0];
     fc::GameObject* b = seated[1];
     orderOnly(a, {"order+toast"});

@@ -41,6 +41,33 @@ TEST_F(SpareDrinks, AJuiceOnACustomerWithoutItsEntryGlidesBackSilentlyAndTheDust
     EXPECT_EQ(chargeLabel(), "5");
 }
 
+// No order of the bar asks for the juice, so the entry is added by hand.
+TEST_F(SpareDrinks, AJuiceServesANewcoffeeEntryOfItsOwnCustomerAndMarksItOrderedJuice) {
+    open(5);
+    std::vector<fc::GameObject*> seated = seatedCustomers(2);
+    ASSERT_EQ(seated.size(), 2u);
+    fc::GameObject* passedBy = seated[0];
+    fc::GameObject* customer = seated[1];
+    fc::GameObject* entry = fc::GameObject::create("juice_entry", customer->child("order"));
+    entry->setTag("newcoffee");
+    fc::GameObject* juice = fc::Resources::instantiate("breakFast_special/juice", fc::Vec3{3, -2.2f});
+    wait(6.1);
+    patience(passedBy) = 40;
+    patience(customer) = 79;
+    // Touching both, the juice's target stays the entry; the customer passed by last is not its owner.
+    auto* item = juice->getComponent<drink_new>();
+    const std::string charge = chargeLabel();
+    item->onContactStay(*customer->getComponent<fc::BoxCollider2D>());
+    item->onContactStay(*passedBy->getComponent<fc::BoxCollider2D>());
+    item->onPointerUp();
+    EXPECT_EQ(entry->tag(), "ordered+juice");
+    EXPECT_FALSE(entry->activeSelf());
+    EXPECT_FALSE(juice->activeSelf());
+    EXPECT_FLOAT_EQ(patience(customer), 99);
+    EXPECT_FLOAT_EQ(patience(passedBy), 40);
+    EXPECT_EQ(chargeLabel(), charge);
+}
+
 TEST_F(SpareDrinks, TheSecondColdDrinkMachineMakesOneCupAndNoMore) {
     fc::Prefs::setInt("DrinkMachine_quantity", 1);
     open();

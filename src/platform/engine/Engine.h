@@ -87,6 +87,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class SceneLoader;
     void phaseInput();
     void phaseContacts();
     void phaseStart();

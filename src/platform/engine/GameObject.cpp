@@ -9,6 +9,17 @@
 
 namespace fc {
 
+namespace {
+// A world position as a local one under `parent` (none: the root). A zero scale leaves that axis as it is.
+Vec3 localUnder(const GameObject* parent, const Vec3& world) {
+    if (!parent) return world;
+    Vec3 ps = parent->lossyScale();
+    Vec3 pp = parent->position();
+    auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+    return {div(world.x - pp.x, ps.x), div(world.y - pp.y, ps.y), div(world.z - pp.z, ps.z)};
+}
+}  // namespace
+
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::create(const std::string& name, GameObject* parent) {
@@ -67,9 +78,8 @@ void GameObject::setParent(GameObject* p, bool worldPositionStays) {
         eng.addRoot(this);
     if (worldPositionStays) {
         Vec3 ps = p ? p->lossyScale() : Vec3{1, 1, 1};
-        Vec3 pp = p ? p->position() : Vec3{};
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        localPosition_ = {div(world.x - pp.x, ps.x), div(world.y - pp.y, ps.y), div(world.z - pp.z, ps.z)};
+        localPosition_ = localUnder(p, world);
         localScale_ = {div(lossy.x, ps.x), div(lossy.y, ps.y), div(lossy.z, ps.z)};
     }
     refreshActive(p ? p->activeInHierarchy_ : true);
@@ -114,20 +124,9 @@ Vec3 GameObject::position() const {
     return parent_->position() + localPosition_.scaled(parent_->lossyScale());
 }
 
-void GameObject::setPosition(const Vec3& world) {
-    if (!parent_) {
-        localPosition_ = world;
-        return;
-    }
-    Vec3 ps = parent_->lossyScale();
-    Vec3 pp = parent_->position();
-    auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    localPosition_ = {div(world.x - pp.x, ps.x), div(world.y - pp.y, ps.y), div(world.z - pp.z, ps.z)};
-}
+void GameObject::setPosition(const Vec3& world) { localPosition_ = localUnder(parent_, world); }
 
-Vec3 GameObject::lossyScale() const {
-    return parent_ ? localScale_.scaled(parent_->lossyScale()) : localScale_;
-}
+Vec3 GameObject::lossyScale() const { return parent_ ? localScale_.scaled(parent_->lossyScale()) : localScale_; }
 
 void GameObject::attach(std::shared_ptr<Component> c, const char* /*className*/, int order) {
     c->owner_ = this;

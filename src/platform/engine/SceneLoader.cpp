@@ -1,5 +1,6 @@
 #include "SceneLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,12 +49,14 @@ std::shared_ptr<const SceneLoader::Document> readFile(const std::filesystem::pat
 }
 
 std::shared_ptr<const SceneLoader::Document> loadTemplate(const std::string& path) {
-    auto it = gTemplates.find(path);
+    // Keyed by the whole file path: engines made one after another may read different assets folders.
+    std::filesystem::path file = assets() / "templates" / (path + ".json");
+    auto it = gTemplates.find(file.string());
     if (it != gTemplates.end()) return it->second;
     std::string shown = "templates/" + path + ".json";
-    auto doc = readFile(assets() / "templates" / (path + ".json"), shown);
+    auto doc = readFile(file, shown);
     if (!doc->root.is_object()) fail(shown, "a template is one object");
-    gTemplates[path] = doc;
+    gTemplates[file.string()] = doc;
     return doc;
 }
 
@@ -64,28 +67,95 @@ Vec3 toVec(const json& v, const std::string& file, const std::string& what) {
     return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
 }
 
+// Sets a value field from the file; object references are only checked for shape and queued.
+// Wrong values are SceneErrors, so a scene with one fails before anything is unloaded.
+void assignValue(const Fields::Field& f, const json& v, const std::string& file, const std::string& at) {
+    try {
+        switch (f.kind) {
+            case Fields::Kind::Int:
+                *static_cast<int*>(f.ptr) = v.get<int>();
+                break;
+            case Fields::Kind::Float:
+                *static_cast<float*>(f.ptr) = v.get<float>();
+                break;
+            case Fields::Kind::Bool:
+                *static_cast<bool*>(f.ptr) = v.get<bool>();
+                break;
+            case Fields::Kind::String:
+                *static_cast<std::string*>(f.ptr) = v.get<std::string>();
+                break;
+            case Fields::Kind::Vec:
+                *static_cast<Vec3*>(f.ptr) = toVec(v, file, at);
+                break;
+            case Fields::Kind::Color: {
+                if (!v.is_array() || v.size() < 3 || v.size() > 4)
+                    fail(file, at + " must be [r, g, b] or [r, g, b, a]");
+                *static_cast<Color*>(f.ptr) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                                               v.size() > 3 ? v[3].get<float>() : 1.0f};
+                break;
+            }
+            case Fields::Kind::IntList:
+                *static_cast<std::vector<int>*>(f.ptr) = v.get<std::vector<int>>();
+                break;
+            case Fields::Kind::FloatList:
+                *static_cast<std::vector<float>*>(f.ptr) = v.get<std::vector<float>>();
+                break;
+            case Fields::Kind::StringList:
+                *static_cast<std::vector<std::string>*>(f.ptr) = v.get<std::vector<std::string>>();
+                break;
+            case Fields::Kind::Object:
+                if (!v.is_string() && !v.is_null()) fail(file, at + " must be an object path or null");
+                break;
+            case Fields::Kind::ObjectList:
+                if (!v.is_array()) fail(file, at + " must be a list of paths");
+                for (auto& e : v)
+                    if (!e.is_string() && !e.is_null()) fail(file, at + " must be a list of paths");
+                break;
+        }
+    } catch (const json::exception& e) {
+        fail(file, at + ": wrong value (" + e.what() + ")");
+    }
+}
+
+// An optional key of an object or component entry must hold the right kind of value.
+void expectType(const json& o, const char* key, bool (json::*is)() const noexcept, const std::string& file,
+                const std::string& where, const char* wanted) {
+    if (o.contains(key) && !(o[key].*is)()) fail(file, where + ": \"" + key + "\" must be " + wanted);
+}
+
 // ---- checking ---------------------------------------------------------------------------------
 
 void checkObject(const json& o, const std::string& file, int depth);
 
 void checkComponent(const json& c, const std::string& file, const std::string& where) {
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) fail(file, where + ": a component needs a \"type\"");
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        fail(file, where + ": a component needs a \"type\"");
     std::string type = c["type"];
     auto* e = ComponentRegistry::lookup(type);
     if (!e) fail(file, where + ": unknown component \"" + type + "\"");
+    expectType(c, "enabled", &json::is_boolean, file, where, "true or false");
+    expectType(c, "override", &json::is_boolean, file, where, "true or false");
     auto probe = e->factory();
     Fields f;
     probe->describe(f);
     for (auto& [k, v] : c.items()) {
         if (k == "type" || k == "enabled" || k == "override") continue;
-        if (!f.findField(k)) fail(file, where + ": component " + type + " has no field \"" + k + "\"");
+        auto* field = f.findField(k);
+        if (!field) fail(file, where + ": component " + type + " has no field \"" + k + "\"");
+        assignValue(*field, v, file, where + "." + type + "." + k);
     }
 }
 
 void checkObject(const json& o, const std::string& file, int depth) {
     if (depth > 64) fail(file, "objects nest too deeply (a template including itself?)");
     if (!o.is_object()) fail(file, "an object entry must be a JSON object");
+    if (o.contains("name") && !o["name"].is_string()) fail(file, "an object's \"name\" must be a string");
     std::string where = o.value("name", std::string("<unnamed>"));
+    expectType(o, "tag", &json::is_string, file, where, "a string");
+    expectType(o, "active", &json::is_boolean, file, where, "true or false");
+    expectType(o, "z", &json::is_number, file, where, "a number");
+    if (o.contains("pos")) toVec(o["pos"], file, where + ".pos");
+    if (o.contains("scale")) toVec(o["scale"], file, where + ".scale");
     for (auto& [k, v] : o.items())
         if (k != "name" && k != "tag" && k != "active" && k != "pos" && k != "scale" && k != "components" &&
             k != "children" && k != "template" && k != "z")
@@ -123,41 +193,12 @@ struct Builder {
     std::vector<GameObject*> created;
     std::vector<PendingRef> refs;
 
-    void setField(Component* comp, const Fields::Field& f, const json& v, GameObject* scope, const std::string& file,
+    void setField(const Fields::Field& f, const json& v, GameObject* scope, const std::string& file,
                   const std::string& where) {
         std::string at = where + "." + f.name;
-        try {
-            switch (f.kind) {
-                case Fields::Kind::Int: *static_cast<int*>(f.ptr) = v.get<int>(); break;
-                case Fields::Kind::Float: *static_cast<float*>(f.ptr) = v.get<float>(); break;
-                case Fields::Kind::Bool: *static_cast<bool*>(f.ptr) = v.get<bool>(); break;
-                case Fields::Kind::String: *static_cast<std::string*>(f.ptr) = v.get<std::string>(); break;
-                case Fields::Kind::Vec: *static_cast<Vec3*>(f.ptr) = toVec(v, file, at); break;
-                case Fields::Kind::Color: {
-                    if (!v.is_array() || v.size() < 3) fail(file, at + " must be [r, g, b] or [r, g, b, a]");
-                    *static_cast<Color*>(f.ptr) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                                   v.size() > 3 ? v[3].get<float>() : 1.0f};
-                    break;
-                }
-                case Fields::Kind::IntList: *static_cast<std::vector<int>*>(f.ptr) = v.get<std::vector<int>>(); break;
-                case Fields::Kind::FloatList:
-                    *static_cast<std::vector<float>*>(f.ptr) = v.get<std::vector<float>>();
-                    break;
-                case Fields::Kind::StringList:
-                    *static_cast<std::vector<std::string>*>(f.ptr) = v.get<std::vector<std::string>>();
-                    break;
-                case Fields::Kind::Object:
-                case Fields::Kind::ObjectList:
-                    if (f.kind == Fields::Kind::ObjectList && !v.is_array()) fail(file, at + " must be a list of paths");
-                    if (f.kind == Fields::Kind::Object && !v.is_string() && !v.is_null())
-                        fail(file, at + " must be an object path or null");
-                    refs.push_back({f.assignObject, f.clearList, v, scope, file, at});
-                    break;
-            }
-        } catch (const json::exception& e) {
-            fail(file, at + ": wrong value (" + e.what() + ")");
-        }
-        (void)comp;
+        assignValue(f, v, file, at);
+        if (f.kind == Fields::Kind::Object || f.kind == Fields::Kind::ObjectList)
+            refs.push_back({f.assignObject, f.clearList, v, scope, file, at});
     }
 
     void applyComponent(GameObject* o, const json& c, GameObject* scope, const std::string& file) {
@@ -175,7 +216,7 @@ struct Builder {
         comp->describe(f);
         for (auto& [k, v] : c.items()) {
             if (k == "type" || k == "enabled" || k == "override") continue;
-            setField(comp, *f.findField(k), v, scope, file, o->name() + "." + type);
+            setField(*f.findField(k), v, scope, file, o->name() + "." + type);
         }
     }
 
@@ -213,7 +254,8 @@ struct Builder {
     }
 
     static bool inScope(GameObject* o, GameObject* scope) {
-        for (auto* a = o; a; a = a->parent()) if (a == scope) return true;
+        for (auto* a = o; a; a = a->parent())
+            if (a == scope) return true;
         return false;
     }
 
@@ -278,6 +320,17 @@ struct Builder {
 }  // namespace
 
 bool SceneLoader::building() { return gBuilding > 0; }
+
+// A file that fails half way leaves nothing behind. Nothing has awoken yet, so no callback runs.
+void SceneLoader::discard(const std::vector<GameObject*>& created) {
+    // The tops of what was built, taken before anything is freed (a root frees its children).
+    std::vector<Ref<GameObject>> tops;
+    for (auto* o : created)
+        if (std::find(created.begin(), created.end(), o->parent()) == created.end()) tops.push_back(o->ref());
+    for (auto& t : tops)
+        if (auto* o = t.get()) Engine::get().destroyNow(o);
+}
+
 void SceneLoader::clearCache() { gTemplates.clear(); }
 
 SceneLoader::DocumentPtr SceneLoader::parseScene(const std::string& name) {
@@ -293,8 +346,13 @@ void SceneLoader::build(const DocumentPtr& doc) {
     Builder b;
     {
         BuildGuard guard;
-        for (auto& o : doc->root["objects"]) b.object(o, nullptr, nullptr, doc->file);
-        b.resolveRefs();
+        try {
+            for (auto& o : doc->root["objects"]) b.object(o, nullptr, nullptr, doc->file);
+            b.resolveRefs();
+        } catch (...) {
+            discard(b.created);
+            throw;
+        }
     }
     b.awakeAll();
 }
@@ -306,9 +364,14 @@ GameObject* SceneLoader::instantiate(const std::string& templatePath, GameObject
     GameObject* root;
     {
         BuildGuard guard;
-        root = b.object(doc->root, parent, nullptr, doc->file);
-        if (position) root->setPosition(*position);
-        b.resolveRefs();
+        try {
+            root = b.object(doc->root, parent, nullptr, doc->file);
+            if (position) root->setPosition(*position);
+            b.resolveRefs();
+        } catch (...) {
+            discard(b.created);
+            throw;
+        }
     }
     b.awakeAll();
     return root;

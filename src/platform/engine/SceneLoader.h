@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Math.h"
 
@@ -25,6 +26,9 @@ public:
     static bool templateExists(const std::string& templatePath);
     static bool building();
     static void clearCache();
+
+private:
+    static void discard(const std::vector<GameObject*>& created);
 };
 
 }  // namespace fc

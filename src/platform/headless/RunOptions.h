@@ -16,8 +16,10 @@ enum ExitCode : int {
     kExitGameFailed = 3  // a scene that does not load, an exception
 };
 
-// First scene of a headless run when --scene is not given.
+// First scene of a headless run when --scene is not given: the start-up scene, and until that scene
+// exists the window's first scene.
 inline constexpr const char* kHeadlessStartScene = "engine";
+inline constexpr const char* kWindowStartScene = "mode1_new";
 
 struct PrefSetting {
     std::string key;

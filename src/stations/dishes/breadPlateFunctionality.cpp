@@ -78,13 +78,10 @@ void breadPlateFunctionality::onPointerDrag() {
 }
 
 void breadPlateFunctionality::touching(fc::Collider2D& other) {
-    fc::GameObject& o = *other.gameObject();
-    if (serve.touch(o, gameObject()->tag(), true) == DragServe::Touch::Dustbin) setSprite(&o, openDustbin);
+    serve.touch(*other.gameObject(), gameObject()->tag(), true, openDustbin);
 }
 
-void breadPlateFunctionality::onContactExit(fc::Collider2D& other) {
-    if (serve.leave(*other.gameObject())) setSprite(other.gameObject(), closeDustbin);
-}
+void breadPlateFunctionality::onContactExit(fc::Collider2D& other) { serve.leave(*other.gameObject(), closeDustbin); }
 
 void breadPlateFunctionality::onPointerUp() {
     stopRoutine("scale_inOut");
@@ -102,14 +99,11 @@ void breadPlateFunctionality::onPointerUp() {
         serve.isCustomerCollide = false;
     }
     if (!serve.isCollide) {
-        serve.isReturnBack = true;
         setSortingOrder(self, 2);
-        self->setLocalScale(serve.initial_scale);
+        serve.sendHome(*self);
         return;
     }
-    serve.isCollide = false;
-    serve.isReturnBack = false;
-    self->setActive(false);
+    serve.takeOff(*self);
     if (drop == DragServe::Drop::Entry) {
         // The bonus goes to the customer whose entry this is, whoever else the plate brushed past.
         if (serveOrderEntry(serve.baked.get()))

@@ -88,8 +88,10 @@ void generate_breadPlates::generate_plate_movement() {
 }
 
 fc::Routine generate_breadPlates::generate_plate(int k) {
+    // The plate just laid: by the end of the reveal the slot may hold another one.
+    fc::Ref<fc::GameObject> plate = omlatePlate(k);
     co_await fc::Wait::seconds(k <= 4 ? 0.2 : 0.22);
-    setSpriteShown(omlatePlate(k).get(), true);
+    setSpriteShown(plate.get(), true);
     if (Plates_Parent) fc::setActive(Plates_Parent->child("plate_move" + std::to_string(k)), false);
 }
 

@@ -13,7 +13,6 @@ public:
     fc::Ref<fc::GameObject> PuddingBuy_inGame;
     fc::Ref<fc::GameObject> pausePrompt;
     fc::Ref<fc::GameObject> black_bg;
-    // The HUD button that opens the shop.
 
     static constexpr int kCoinsNeeded = 90;
     static constexpr int kPrice = 89;

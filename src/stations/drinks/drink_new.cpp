@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "customers/CustomerCore.h"
 #include "customers/OrderServing.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -62,13 +63,11 @@ void drink_new::onPointerDrag() {
 }
 
 void drink_new::touching(fc::Collider2D& other) {
-    fc::GameObject& o = *other.gameObject();
-    if (serve.touch(o, gameObject()->tag(), true) == DragServe::Touch::Dustbin) setSprite(&o, openDustbin);
+    // Its tag is outside the order grammar, so the customer's entry is matched by that exact tag.
+    serve.touch(*other.gameObject(), gameObject()->tag(), true, openDustbin, &DragServe::lastEntryTagged);
 }
 
-void drink_new::onContactExit(fc::Collider2D& other) {
-    if (serve.leave(*other.gameObject())) setSprite(other.gameObject(), closeDustbin);
-}
+void drink_new::onContactExit(fc::Collider2D& other) { serve.leave(*other.gameObject(), closeDustbin); }
 
 void drink_new::onPointerUp() {
     fc::GameObject* self = gameObject();
@@ -77,21 +76,29 @@ void drink_new::onPointerUp() {
     if (!serve.isCollide) {
         // A wrong drop of the juice is silent.
         serve.isCustomerCollide = false;
-        self->setLocalScale(serve.initial_scale);
-        serve.isReturnBack = true;
+        serve.sendHome(*self);
         return;
     }
-    serve.isCollide = false;
-    serve.isReturnBack = false;
-    self->setActive(false);
-    // The shared serving knows only "order" entries, and no order carries "newcoffee": the juice is binned
-    // or goes home.
-    if (serve.dropKind(self->tag(), true) == DragServe::Drop::Entry) {
-        serveOrderEntry(serve.baked.get());
+    serve.takeOff(*self);
+    fc::GameObject* target = serve.baked.get();
+    if (target && target->compareTag(kJuiceEntryTag)) {
+        serveJuice(target);
     } else if (serve.dustbin()) {
         setSprite(serve.dustbin(), closeDustbin);
         chargeDustbin(5);
     }
     fc::GameObject::destroy(self, 0.5f);
     isDrinkReady = false;
+}
+
+bool drink_new::serveJuice(fc::GameObject* entry) {
+    fc::GameObject* order = entry ? entry->parent() : nullptr;
+    fc::GameObject* customer = order && order->name() == "order" ? order->parent() : nullptr;
+    auto* core = customer ? customer->getComponent<CustomerCore>() : nullptr;
+    if (!core) return false;
+    // The bonus goes to the customer whose entry this is, whoever else the juice brushed past.
+    core->currentTym += servingBonus(core->currentTym);
+    entry->setTag("ordered+juice");
+    entry->setActive(false);
+    return true;
 }

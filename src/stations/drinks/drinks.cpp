@@ -152,11 +152,7 @@ fc::GameObject* drinks::pourChild(const Kind* k) const {
 }
 
 void drinks::update() {
-    if (serve.isReturnBack) {
-        serve.isCollide = false;
-        serve.glideHome(*gameObject(), kGlideRate);
-        if (serve.atHome(*gameObject())) serve.isReturnBack = false;
-    }
+    serve.returnStep(*gameObject(), kGlideRate);
     if (loadLevels::isLevelComplete)
         if (auto* src = getComponent<fc::AudioSource>()) src->stop();
 }
@@ -179,13 +175,10 @@ void drinks::onPointerDrag() {
 }
 
 void drinks::touching(fc::Collider2D& other) {
-    fc::GameObject& o = *other.gameObject();
-    if (serve.touch(o, gameObject()->tag(), true) == DragServe::Touch::Dustbin) setSprite(&o, openDustbin);
+    serve.touch(*other.gameObject(), gameObject()->tag(), true, openDustbin);
 }
 
-void drinks::onContactExit(fc::Collider2D& other) {
-    if (serve.leave(*other.gameObject())) setSprite(other.gameObject(), closeDustbin);
-}
+void drinks::onContactExit(fc::Collider2D& other) { serve.leave(*other.gameObject(), closeDustbin); }
 
 void drinks::removeSoon() {
     fc::GameObject::destroy(gameObject(), 0.5f);
@@ -203,16 +196,14 @@ void drinks::onPointerUp() {
         serve.isCustomerCollide = false;
     }
     if (!serve.isCollide) {
-        self->setLocalScale(serve.initial_scale);
-        serve.isReturnBack = true;
+        serve.sendHome(*self);
         return;
     }
     serve.isCollide = false;
     DragServe::Drop drop = serve.dropKind(self->tag(), true);
     bool teaLesson = TutorialPanel::on(TutorialPanel::kTea);
     if (!spoiled()) {
-        serve.isReturnBack = false;
-        self->setActive(false);
+        serve.takeOff(*self);
         fc::GameObject* entry = drop == DragServe::Drop::Entry ? serve.baked.get() : nullptr;
         if (entry && entry->compareTag("order+drink") && teaLesson) endTeaTutorial();
         bool counts = entry && !entry->compareTag("order+drink");
@@ -234,8 +225,7 @@ void drinks::onPointerUp() {
             removeSoon();
         }
     } else if (spoiled()) {
-        serve.isReturnBack = true;
-        self->setLocalScale(serve.initial_scale);
+        serve.sendHome(*self);
     }
 }
 

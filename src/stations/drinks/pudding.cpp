@@ -59,14 +59,8 @@ void pudding::start() {
 }
 
 void pudding::update() {
-    if (!serve.isReturnBack) return;
-    serve.isCollide = false;
-    serve.glideHome(*gameObject(), kGlideRate);
-    if (serve.atHome(*gameObject())) {
-        serve.isReturnBack = false;
-        // At rest the bowl's picture shows the dessert.
-        setSpriteShown(gameObject(), false);
-    }
+    // At rest the bowl's picture shows the dessert.
+    if (serve.returnStep(*gameObject(), kGlideRate)) setSpriteShown(gameObject(), false);
 }
 
 void pudding::onPointerDown() {
@@ -97,16 +91,12 @@ void pudding::onContactEnter(fc::Collider2D& other) {
 }
 
 void pudding::touching(fc::Collider2D& other) {
-    fc::GameObject& o = *other.gameObject();
-    DragServe::Touch t = serve.touch(o, gameObject()->tag(), true);
     // A dessert never gives the wrong-drop feedback that dishes give.
-    if (t == DragServe::Touch::Customer) serve.isCustomerCollide = false;
-    if (t == DragServe::Touch::Dustbin) setSprite(&o, openDustbin);
+    if (serve.touch(*other.gameObject(), gameObject()->tag(), true, openDustbin) == DragServe::Touch::Customer)
+        serve.isCustomerCollide = false;
 }
 
-void pudding::onContactExit(fc::Collider2D& other) {
-    if (serve.leave(*other.gameObject())) setSprite(other.gameObject(), closeDustbin);
-}
+void pudding::onContactExit(fc::Collider2D& other) { serve.leave(*other.gameObject(), closeDustbin); }
 
 void pudding::onPointerUp() {
     isMouseUp = true;
@@ -115,13 +105,10 @@ void pudding::onPointerUp() {
     setSortingOrder(self, 0);
     DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->tag(), true) : DragServe::Drop::Nothing;
     if (!serve.isCollide) {
-        self->setLocalScale(serve.initial_scale);
-        serve.isReturnBack = true;
+        serve.sendHome(*self);
         return;
     }
-    serve.isCollide = false;
-    serve.isReturnBack = false;
-    self->setActive(false);
+    serve.takeOff(*self);
     if (drop == DragServe::Drop::Entry) {
         fc::GameObject* entry = serve.baked.get();
         std::string stock = stockKeyOfEntry(entry->tag());
