@@ -25,7 +25,9 @@ bool pointInPolygon(const std::vector<Vec3>& poly, float x, float y) {
     return inside;
 }
 bool segmentsCross(const Vec3& p1, const Vec3& p2, const Vec3& q1, const Vec3& q2) {
-    auto cross = [](const Vec3& o, const Vec3& a, const Vec3& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    auto cross = [](const Vec3& o, const Vec3& a, const Vec3& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
     float d1 = cross(q1, q2, p1), d2 = cross(q1, q2, p2), d3 = cross(p1, p2, q1), d4 = cross(p1, p2, q2);
     return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
 }
@@ -42,19 +44,29 @@ void bounds(const std::vector<Vec3>& p, float& x0, float& y0, float& x1, float& 
 bool liveCollider(const Component* c) { return c && !c->isDestroyed() && c->isActiveAndEnabled(); }
 }  // namespace
 
+void ContactOutline::of(const Collider2D& c) {
+    c.worldPolygon(poly);
+    bounds(poly, x0, y0, x1, y1);
+}
+
+namespace {
+bool outlinesOverlap(const ContactOutline& a, const ContactOutline& b) {
+    if (a.poly.size() < 3 || b.poly.size() < 3) return false;
+    if (a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0) return false;
+    const auto& pa = a.poly;
+    const auto& pb = b.poly;
+    for (size_t i = 0; i < pa.size(); ++i)
+        for (size_t j = 0; j < pb.size(); ++j)
+            if (segmentsCross(pa[i], pa[(i + 1) % pa.size()], pb[j], pb[(j + 1) % pb.size()])) return true;
+    return pointInPolygon(pb, pa[0].x, pa[0].y) || pointInPolygon(pa, pb[0].x, pb[0].y);
+}
+}  // namespace
+
 bool Collider2D::overlaps(const Collider2D& other) const {
-    std::vector<Vec3> a, b;
-    worldPolygon(a);
-    other.worldPolygon(b);
-    if (a.size() < 3 || b.size() < 3) return false;
-    float ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
-    bounds(a, ax0, ay0, ax1, ay1);
-    bounds(b, bx0, by0, bx1, by1);
-    if (ax1 < bx0 || bx1 < ax0 || ay1 < by0 || by1 < ay0) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        for (size_t j = 0; j < b.size(); ++j)
-            if (segmentsCross(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()])) return true;
-    return pointInPolygon(b, a[0].x, a[0].y) || pointInPolygon(a, b[0].x, b[0].y);
+    ContactOutline a, b;
+    a.of(*this);
+    b.of(other);
+    return outlinesOverlap(a, b);
 }
 
 int Collider2D::pickOrder() const {
@@ -142,11 +154,14 @@ void ContactTracker::update() {
     std::vector<Collider2D*> cols;
     for (auto* c : Engine::get().colliders())
         if (liveCollider(c)) cols.push_back(static_cast<Collider2D*>(c));
+    outlines_.resize(cols.size());
+    for (size_t i = 0; i < cols.size(); ++i) outlines_[i].of(*cols[i]);
     std::vector<Pair> now;
     for (size_t i = 0; i < cols.size(); ++i)
         for (size_t j = i + 1; j < cols.size(); ++j) {
             if (cols[i]->gameObject() == cols[j]->gameObject()) continue;
-            if (cols[i]->overlaps(*cols[j])) now.push_back({cols[i]->shared_from_this(), cols[j]->shared_from_this(),
+            if (outlinesOverlap(outlines_[i], outlines_[j]))
+                now.push_back({cols[i]->shared_from_this(), cols[j]->shared_from_this(),
                                cols[i]->gameObject()->shared_from_this(), cols[j]->gameObject()->shared_from_this()});
         }
     auto same = [](const Pair& x, const Pair& y) { return (x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a); };
@@ -171,6 +186,5 @@ void ContactTracker::update() {
             deliver(p.b, p.a, 2);
         }
 }
-
 
 }  // namespace fc
