@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Bootstrap.h"
+#include "menus/level.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/headless/RunOptions.h"
@@ -15,6 +16,13 @@
 
 namespace {
 
+// Before the first scene. The game opens on a play scene until the level screens exist, so the first-run
+// flags those screens write are written here.
+void startGame() {
+    bootstrapPersistentObjects();
+    level::seedTutorialFlags();
+}
+
 int runWindow(const fc::RunOptions& o) {
 #ifdef FC_HAS_DESKTOP
     // Before start-up, so that a missing display is the only line printed.
@@ -23,7 +31,7 @@ int runWindow(const fc::RunOptions& o) {
         fc::Log::setEcho(true);
         std::function<void(const std::string&)> sink;
         if (o.trace) sink = [](const std::string& l) { std::cout << l << std::endl; };
-        fc::Startup startup(o, bootstrapPersistentObjects, sink);
+        fc::Startup startup(o, startGame, sink);
         startup.loadFirstScene(fc::kWindowStartScene);
         return fc::runDesktop(startup.engine());
     } catch (const std::exception& e) {
@@ -50,6 +58,6 @@ int main(int argc, char** argv) {
         std::cout << fc::usageText();
         return fc::kExitOk;
     }
-    if (o.headless) return fc::ScriptRunner(o, bootstrapPersistentObjects).run(std::cout, std::cerr);
+    if (o.headless) return fc::ScriptRunner(o, startGame).run(std::cout, std::cerr);
     return runWindow(o);
 }

@@ -20,11 +20,14 @@ void seedBool(const char* key, bool value) {
 
 }  // namespace
 
-void level::awake() {
-    // The tutorial chain starts with its first stage on a fresh install.
+void level::seedTutorialFlags() {
     seedBool("isTutorial", true);
     seedBool("isCoffeeTutorial", false);
     seedBool("isBurnTutorial", false);
     seedBool("isbreadBurnTutorial", false);
+}
+
+void level::awake() {
+    seedTutorialFlags();
     fc::Audio::setListenerVolume(1);
 }

@@ -10,4 +10,6 @@ public:
     static int selected_level;
 
     void awake() override;
+    // Writes the tutorial chain's flags where missing: a fresh install starts with the toast stage.
+    static void seedTutorialFlags();
 };
