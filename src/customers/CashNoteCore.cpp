@@ -46,11 +46,16 @@ void CashNoteCore::onPointerDown() {
     collect();
 }
 
+namespace {
+constexpr float kBurstSeconds = 1.0f;
+}  // namespace
+
 void CashNoteCore::collect() {
     if (fc::GameObject* fx = gameObject()->child("partical")) {
         fx->setActive(true);
         fc::setActive(fx->child("partical"), true);
         fx->setParent(nullptr, true);  // the burst stays where the note lay
+        fc::GameObject::destroy(fx, kBurstSeconds);  // a particle burst ends by itself
     }
     gameObject()->setTag("empty");
     const int k = seatNumber();

@@ -125,6 +125,12 @@ private:
         return Letterbox::fit(ow, oh).toReference(float(wx) * sx, float(wy) * sy);
     }
 
+    // A drag that leaves the picture (into the bars or out of the window) holds at its edge, so the
+    // dragged item stays in sight, as it would under a finger.
+    static Vec3 onScreen(Vec3 p) {
+        return {std::clamp(p.x, 0.0f, Camera::kScreenWidth), std::clamp(p.y, 0.0f, Camera::kScreenHeight)};
+    }
+
     void pollEvents() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -146,13 +152,13 @@ private:
                     break;
                 case SDL_MOUSEMOTION:
                     if (held_) {
-                        Vec3 p = toReference(e.motion.x, e.motion.y);
+                        Vec3 p = onScreen(toReference(e.motion.x, e.motion.y));
                         Input::moveTo(p.x, p.y);
                     }
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT && held_) {
-                        Vec3 p = toReference(e.button.x, e.button.y);
+                        Vec3 p = onScreen(toReference(e.button.x, e.button.y));
                         Input::moveTo(p.x, p.y);
                         Input::release();
                         held_ = false;

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
+#include "../engine/GameObject.h"
 #include "TextCache.h"
 
 namespace fc {
@@ -40,10 +43,39 @@ std::vector<SDL_FPoint> roundedOutline(float x, float y, float w, float h, float
 
 float cornerRadius(float w, float h, float scale) { return std::min(10.0f * scale, 0.22f * std::min(w, h)); }
 
+constexpr uint64_t kForgetAfterFrames = 1800;
+
+std::vector<std::string> spriteWords(std::string_view name) {
+    std::vector<std::string> words;
+    std::string w;
+    for (char c : name) {
+        if (c == '_' || c == '-' || c == ' ' || c == '.') {
+            if (!w.empty()) words.push_back(std::move(w));
+            w.clear();
+        } else {
+            w.push_back(char(std::tolower(static_cast<unsigned char>(c))));
+        }
+    }
+    if (!w.empty()) words.push_back(std::move(w));
+    return words;
+}
+
+// "toster_bread_ready" after "toaster_empty" -> "bread ready": the words the new picture adds, the last two.
+std::string changedWords(const std::string& now, const std::string& before) {
+    std::vector<std::string> old = spriteWords(before), added;
+    for (auto& w : spriteWords(now))
+        if (std::find(old.begin(), old.end(), w) == old.end()) added.push_back(w);
+    if (added.size() > 2) added.erase(added.begin(), added.end() - 2);
+    std::string out;
+    for (auto& w : added) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
 }  // namespace
 
 void SceneRenderer::draw(const std::vector<DrawItem>& items, const Letterbox& box) {
     box_ = box;
+    ++frame_;
     for (const auto& d : items) {
         Vec3 c = box.worldToOutput({d.rect.x, d.rect.y});
         float w = box.worldToPixels(d.rect.w), h = box.worldToPixels(d.rect.h);
@@ -51,6 +83,7 @@ void SceneRenderer::draw(const std::vector<DrawItem>& items, const Letterbox& bo
         switch (d.kind) {
             case DrawKind::Shape:
                 drawShape(d, b);
+                drawStateTag(d, b);
                 break;
             case DrawKind::Bar:
                 drawBar(d, b);
@@ -59,6 +92,38 @@ void SceneRenderer::draw(const std::vector<DrawItem>& items, const Letterbox& bo
                 drawLabel(d, b);
                 break;
         }
+    }
+    if (frame_ % 600 == 0) forgetUnseen();
+}
+
+void SceneRenderer::drawStateTag(const DrawItem& d, const Box& b) {
+    if (!d.object || d.sprite.empty() || d.filled) return;
+    uint64_t key = (d.object->serial() << 1) | (d.layer == DrawLayer::Ui ? 1u : 0u);
+    auto [it, fresh] = resting_.try_emplace(key, Resting{d.sprite, frame_});
+    it->second.lastSeen = frame_;
+    if (fresh || it->second.sprite == d.sprite || d.color.a <= 0 || b.w <= 0) return;
+    std::string tag = changedWords(d.sprite, it->second.sprite);
+    if (tag.empty()) return;
+    float px = std::clamp(b.h * 0.26f, 11.0f * box_.scale, 16.0f * box_.scale);
+    const TextCache::Text* t = text_.get(tag, int(std::lround(px)));
+    if (!t) return;
+    float w = std::min(float(t->w) + px, std::max(b.w * 1.4f, 40.0f * box_.scale)), h = float(t->h) + 2 * box_.scale;
+    // Straddles the bottom edge, clear of the caption in the middle.
+    Box pill{b.x + b.w / 2 - w / 2, b.y + b.h - h * 0.55f, w, h};
+    Color fill = colorForName(d.sprite);
+    fill.a = d.color.a;
+    fillRounded(pill, h / 2, fill);
+    outlineRounded(pill, h / 2, std::max(1.0f, box_.scale), {0.1f, 0.08f, 0.05f, d.color.a});
+    Color ink = luminance(fill) > 0.55f ? Color{0.12f, 0.08f, 0.04f, d.color.a} : Color{1, 1, 1, d.color.a};
+    drawLine(tag, float(std::lround(px)), ink, pill.x + w / 2, pill.y + h / 2, w - px / 2);
+}
+
+void SceneRenderer::forgetUnseen() {
+    for (auto it = resting_.begin(); it != resting_.end();) {
+        if (frame_ - it->second.lastSeen > kForgetAfterFrames)
+            it = resting_.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -100,9 +165,31 @@ void SceneRenderer::drawLabel(const DrawItem& d, const Box& b) {
         start = nl + 1;
     }
     float lineHeight = px * 1.2f;
+    if (lines.size() == 1 && b.h >= 1.9f * lineHeight) lines = wrapInTwo(lines[0], px, b.w);
     float top = b.y + b.h / 2 - lineHeight * float(lines.size()) / 2 + lineHeight / 2;
+    // Long hints shrink to their label's width rather than spill out of the bubble behind them.
     for (size_t i = 0; i < lines.size(); ++i)
-        drawLine(lines[i], px, d.color, b.x + b.w / 2, top + lineHeight * float(i), 0);
+        drawLine(lines[i], px, d.color, b.x + b.w / 2, top + lineHeight * float(i), b.w);
+}
+
+std::vector<std::string> SceneRenderer::wrapInTwo(const std::string& text, float pixels, float maxWidth) {
+    auto width = [&](const std::string& t) {
+        const TextCache::Text* r = text_.get(t, int(std::lround(pixels)));
+        return r ? float(r->w) : 0.0f;
+    };
+    if (width(text) <= maxWidth) return {text};
+    // The space that makes the longer of the two lines shortest, so neither line is a stray word.
+    size_t cut = std::string::npos;
+    float best = 0;
+    for (size_t sp = text.find(' '); sp != std::string::npos; sp = text.find(' ', sp + 1)) {
+        float longer = std::max(width(text.substr(0, sp)), width(text.substr(sp + 1)));
+        if (cut == std::string::npos || longer < best) {
+            cut = sp;
+            best = longer;
+        }
+    }
+    if (cut == std::string::npos) return {text};
+    return {text.substr(0, cut), text.substr(cut + 1)};
 }
 
 void SceneRenderer::fillRounded(const Box& b, float radius, const Color& c) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "../engine/Math.h"
@@ -27,6 +29,12 @@ private:
     void drawShape(const DrawItem& d, const Box& b);
     void drawBar(const DrawItem& d, const Box& b);
     void drawLabel(const DrawItem& d, const Box& b);
+    // Scenes give most shapes a fixed colour and caption, so a new picture (toast ready, plate topped)
+    // would not show; a small tag under the shape names what changed since it was first drawn.
+    void drawStateTag(const DrawItem& d, const Box& b);
+    void forgetUnseen();
+    // One line, or two split at a space when one does not fit maxWidth.
+    std::vector<std::string> wrapInTwo(const std::string& text, float pixels, float maxWidth);
     void fillRounded(const Box& b, float radius, const Color& c);
     void outlineRounded(const Box& b, float radius, float thickness, const Color& c);
     // Centred on (cx, cy); shrunk to fit maxWidth when given.
@@ -35,6 +43,12 @@ private:
     SDL_Renderer* renderer_;
     TextCache& text_;
     Letterbox box_;
+    struct Resting {
+        std::string sprite;  // the picture the object was first drawn with
+        uint64_t lastSeen = 0;
+    };
+    std::unordered_map<uint64_t, Resting> resting_;  // by object serial and layer
+    uint64_t frame_ = 0;
 };
 
 }  // namespace fc
