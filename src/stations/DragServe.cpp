@@ -88,7 +88,8 @@ DragServe::Drop DragServe::dropKind(const std::string& identity, bool byTag) con
     fc::GameObject* target = baked.get();
     if (!target) return Drop::Nothing;
     if (target->compareTag(kDustbinTag)) return Drop::Dustbin;
-    return entryMatches(*target, identity, byTag) ? Drop::Entry : Drop::Nothing;
+    // A hidden entry belongs to a customer who is walking off: nothing to serve there.
+    return target->activeInHierarchy() && entryMatches(*target, identity, byTag) ? Drop::Entry : Drop::Nothing;
 }
 
 fc::GameObject* DragServe::dustbin() const {

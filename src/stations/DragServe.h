@@ -59,7 +59,8 @@ public:
     static fc::GameObject* lastEntryTagged(fc::GameObject* customer, const std::string& tag, bool byTag);
 
     // What a release over the current target would do, checked afresh: an entry counts only while it is
-    // still a waiting entry of the item's identity (another item may have served it meanwhile).
+    // still a shown waiting entry of the item's identity (another item may have served it meanwhile, or its
+    // customer may be walking off).
     Drop dropKind(const std::string& identity, bool byTag) const;
     fc::GameObject* dustbin() const;
 

@@ -10,6 +10,7 @@
 #include "customers/CustomerCore.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Sprite.h"
 #include "platform/prefs/Prefs.h"
@@ -105,6 +106,24 @@ protected:
         return sr ? sr->sprite : std::string();
     }
     std::string chargeLabel() const { return game->label("tips/tip5/tip"); }
+
+    // Presses an item and drags it over a target, still held; letGo releases it.
+    void holdOver(fc::GameObject* item, fc::GameObject* target) {
+        fc::Vec3 from = fc::Camera::worldToScreen(item->position());
+        fc::Input::press(from.x, from.y);
+        game->step();
+        fc::Vec3 to = fc::Camera::worldToScreen(TestPlayer::fingerFor(item, target));
+        for (int i = 1; i <= 6; ++i) {
+            fc::Vec3 p = fc::Vec3::lerp(from, to, i / 6.0f);
+            fc::Input::moveTo(p.x, p.y);
+            game->step();
+        }
+        game->step();
+    }
+    void letGo() {
+        fc::Input::release();
+        game->step();
+    }
 
     std::unique_ptr<GameHarness> game;
     std::unique_ptr<TestPlayer> player;

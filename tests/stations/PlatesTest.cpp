@@ -215,6 +215,26 @@ TEST_F(Plates, ReleasedInEmptySpaceAfterTouchingACustomerItSoundsInvalidAndGoesH
     EXPECT_TRUE(plate(1)->position() == slot(1)->position());
 }
 
+// The customer ran out of patience while the plate was held over it: nothing to serve, so it goes home.
+TEST_F(Plates, APlateHeldOverACustomerWhoWalksOffGoesHome) {
+    open();
+    layPlates(1);
+    fc::GameObject* customer = seatedCustomer();
+    ASSERT_NE(customer, nullptr);
+    orderOnly(customer, {"order+toast"});
+    toastOn(1);
+    fc::GameObject* held = plate(1);
+    holdOver(held, customer);
+    patience(customer) = 0;
+    ASSERT_TRUE(waitUntil([&] { return !customer->child("order")->activeInHierarchy(); }, 2));
+    fc::GameObject* entry = entries(customer)[0];
+    letGo();
+    EXPECT_EQ(entry->tag(), "order+toast");
+    wait(0.5);
+    ASSERT_EQ(plate(1), held) << "the plate is kept, not thrown away";
+    EXPECT_TRUE(held->position() == slot(1)->position());
+}
+
 TEST_F(Plates, TheBonusGoesToTheCustomerWhoseEntryIsServedNotTheLastOneTouched) {
     open(5);  // two seats
     layPlates(1);

@@ -98,7 +98,9 @@ void breadPlateFunctionality::onPointerUp() {
         if (veltramor_engine::isVibration) fc::Device::vibrate();
         serve.isCustomerCollide = false;
     }
-    if (!serve.isCollide) {
+    // Nothing to take it: released in empty space, or its entry went (the customer walked off) before the release.
+    if (!serve.isCollide || drop == DragServe::Drop::Nothing) {
+        serve.isCollide = false;
         setSortingOrder(self, 2);
         serve.sendHome(*self);
         return;

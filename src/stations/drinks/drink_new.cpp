@@ -43,12 +43,7 @@ fc::Routine drink_new::juice_making_counter() {
     isDrinkReady = true;
 }
 
-void drink_new::update() {
-    if (!serve.isReturnBack) return;
-    serve.isCollide = false;
-    serve.glideHome(*gameObject(), 20);
-    if (serve.atHome(*gameObject())) serve.isReturnBack = false;
-}
+void drink_new::update() { serve.returnStep(*gameObject(), 20); }
 
 void drink_new::onPointerDown() {
     if (isDrinkReady) gameObject()->setLocalScale({1.22f, 1.22f, 1.22f});
@@ -57,6 +52,7 @@ void drink_new::onPointerDown() {
 void drink_new::onPointerDrag() {
     fc::Log::info("mouse position" + text(fc::Input::pointerScreen()));
     if (!isDrinkReady) return;
+    serve.isReturnBack = false;  // picked up again on its way home
     setSortingOrder(gameObject(), 8);
     DragServe::followPointer(*gameObject(), 0.7f);
     fc::Log::info("mouse position" + text(fc::Input::pointerScreen()) + "juice po   " + text(gameObject()->position()));
@@ -73,17 +69,20 @@ void drink_new::onPointerUp() {
     fc::GameObject* self = gameObject();
     setSortingOrder(self, 4);
     if (!isDrinkReady) return;
-    if (!serve.isCollide) {
+    fc::GameObject* target = serve.baked.get();
+    // An entry counts only while it shows: a hidden one was served already or its customer is leaving.
+    bool entry = target && target->activeInHierarchy() && target->compareTag(kJuiceEntryTag);
+    if (!serve.isCollide || (!entry && !serve.dustbin())) {
         // A wrong drop of the juice is silent.
+        serve.isCollide = false;
         serve.isCustomerCollide = false;
         serve.sendHome(*self);
         return;
     }
     serve.takeOff(*self);
-    fc::GameObject* target = serve.baked.get();
-    if (target && target->compareTag(kJuiceEntryTag)) {
+    if (entry) {
         serveJuice(target);
-    } else if (serve.dustbin()) {
+    } else {
         setSprite(serve.dustbin(), closeDustbin);
         chargeDustbin(5);
     }

@@ -201,6 +201,11 @@ void drinks::onPointerUp() {
     }
     serve.isCollide = false;
     DragServe::Drop drop = serve.dropKind(self->tag(), true);
+    if (drop == DragServe::Drop::Nothing) {
+        // The entry it was over is served or its customer is leaving: the cup stays on the counter.
+        serve.sendHome(*self);
+        return;
+    }
     bool teaLesson = TutorialPanel::on(TutorialPanel::kTea);
     if (!spoiled()) {
         serve.takeOff(*self);

@@ -104,7 +104,9 @@ void pudding::onPointerUp() {
     fc::GameObject* self = gameObject();
     setSortingOrder(self, 0);
     DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->tag(), true) : DragServe::Drop::Nothing;
-    if (!serve.isCollide) {
+    // Over nothing, or over an entry that is served already or whose customer is leaving: back to the bowl.
+    if (drop == DragServe::Drop::Nothing) {
+        serve.isCollide = false;
         serve.sendHome(*self);
         return;
     }
