@@ -13,36 +13,12 @@
 #include "platform/headless/StaticRegistry.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/Prefs.h"
+#include "support/BreakfastPurchases.h"
 
 namespace {
 
 constexpr int kBusyLevel = 20;  // 25 customers, up to three items each, every station in use
 constexpr int kStepsPerMinute = int(fc::Time::kStepsPerSecond) * 60;
-
-// Every machine, topping, plate place and dessert bought, so all stations show, and the tutorials behind.
-void buyEverything() {
-    for (auto& [key, value] : {std::pair{"ToasterMachine_quantity", 3},
-                               {"breadPlate_Number", 6},
-                               {"HoneyTeaMachine_quantity", 3},
-                               {"LemonTeaMachine_quantity", 2},
-                               {"DrinkMachine_quantity", 1},
-                               {"is_yellowSas_bought", 1},
-                               {"is_redSas_bought", 1},
-                               {"is_greenSas_bought", 1},
-                               {"isCupcakeBought", 1},
-                               {"isGujiaBought", 1},
-                               {"isCornBought", 1},
-                               {"isSandwichBought", 1},
-                               {"isCakeBought", 1},
-                               {"isTutorial", 0},
-                               {"isCoffeeTutorial", 0},
-                               {"isBurnTutorial", 0},
-                               {"isbreadBurnTutorial", 0}})
-        fc::Prefs::setInt(key, value);
-    for (const char* stock :
-         {"gujia_quantity", "cupcake_quantity", "cake_quantity", "corn_quantity", "sandwich_quantity"})
-        fc::Prefs::setInt(stock, 60);
-}
 
 // A fresh game as it stands before the play scene loads: start values of the statics, an in-memory store,
 // the persistent "Engine" object and the busy level chosen.
@@ -55,7 +31,7 @@ std::unique_ptr<fc::Engine> freshGame() {
     auto engine = std::make_unique<fc::Engine>(std::move(o));
     engine->setTraceSink([](const std::string&) {});
     bootstrapPersistentObjects();
-    buyEverything();
+    buyEverythingInBreakfastBar();
     level::selected_level = kBusyLevel;
     return engine;
 }

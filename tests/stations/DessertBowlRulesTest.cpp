@@ -18,18 +18,6 @@ protected:
         for (fc::GameObject* o : fc::GameObject::findAllWithTag("order+pudding")) n += o->name() == name ? 1 : 0;
         return n;
     }
-    void holdOver(fc::GameObject* item, fc::GameObject* target) {
-        fc::Vec3 from = fc::Camera::worldToScreen(item->position());
-        fc::Input::press(from.x, from.y);
-        game->step();
-        fc::Vec3 to = fc::Camera::worldToScreen(TestPlayer::fingerFor(item, target));
-        for (int i = 1; i <= 6; ++i) {
-            fc::Vec3 p = fc::Vec3::lerp(from, to, i / 6.0f);
-            fc::Input::moveTo(p.x, p.y);
-            game->step();
-        }
-        game->step();
-    }
 };
 
 TEST_F(DessertBowls, TheNextDessertIsLaidOutOnlyOnceTheServedOneIsGone) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BreakfastPurchases.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -72,7 +74,3 @@ private:
     // A ready toaster that did not answer its last tap (the burn lesson holds ready toast).
     fc::Ref<fc::GameObject> heldToaster_;
 };
-
-// The keys of a player who has bought every machine, topping, plate place and dessert of the breakfast bar's
-// shop, with every upgrade at `upgradeLevel` (0 to 4), desserts in stock and the guided first play behind them.
-void buyEverythingInBreakfastBar(int upgradeLevel = 0, int dessertStock = 60);
