@@ -78,8 +78,7 @@ TEST_F(DessertBowls, ADessertHeldOverACustomerWhoWalksOffServesNothing) {
     patience(customer) = 0;
     ASSERT_TRUE(waitUntil([&] { return !customer->child("order")->activeInHierarchy(); }, 2));
     fc::GameObject* entry = entries(customer)[0];
-    fc::Input::release();
-    game->step();
+    letGo();
     EXPECT_EQ(entry->tag(), "order+cookie");
     EXPECT_EQ(game->prefInt("cake_quantity"), 4);
     EXPECT_EQ(game->prefInt("PuddingsServe_customerCount"), 0);
