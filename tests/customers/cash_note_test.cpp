@@ -132,14 +132,15 @@ TEST_F(CashNotes, TheBarShowsTheStarMarksOfTheLevelItReaches) {
 TEST_F(CashNotes, ANoteNamedAfterNoSeatShowsItsBurstButCreditsNothing) {
     firstCustomerPays(16);
     fc::GameObject* n = note(1);
-    fc::GameObject* burst = n->child("partical");
+    fc::Ref<fc::GameObject> burst = n->child("partical")->ref();
     n->setName("7");
     const int cashBefore = onCashClick::currentCashAmount;
     const int coinsBefore = coins();
 
     h->tap("7");
-    h->advance(1);
+    h->advance(0.5);
     EXPECT_EQ(n->tag(), "empty");
+    ASSERT_TRUE(burst);
     EXPECT_TRUE(burst->activeSelf());
     EXPECT_EQ(burst->parent(), nullptr) << "the burst stays where the note lay";
     EXPECT_EQ(onCashClick::currentCashAmount, cashBefore);
@@ -148,6 +149,8 @@ TEST_F(CashNotes, ANoteNamedAfterNoSeatShowsItsBurstButCreditsNothing) {
     EXPECT_TRUE(n->activeSelf());
     EXPECT_TRUE(n->getComponent<fc::SpriteRenderer>()->enabled());
     EXPECT_EQ(traced("cash collected"), 0);
+    h->advance(0.6);
+    EXPECT_FALSE(burst) << "a burst ends by itself";
 }
 
 }  // namespace
