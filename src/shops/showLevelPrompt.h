@@ -1,21 +1,8 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "LevelPromptPanel.h"
 
-// The item-unlock prompt on "level_buy_panel": a caller asks for the panel of a level whose item is not
-// bought yet; the prompt switches to it on its next frame.
-class showLevelPrompt : public fc::Component {
+// The breakfast bar's item-unlock prompt on "level_buy_panel".
+class showLevelPrompt : public LevelPromptPanel {
     FC_COMPONENT(showLevelPrompt)
-public:
-    int prompt_no = 0;
-    bool is_show_levelprompt = false;
-
-    void update() override;
-    void describe(fc::Fields& f) override;
-
-    // Hides the backdrop and every panel.
-    void closePrompt();
-
-private:
-    void hidePanels();
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "LevelPromptPanel.h"
+
+// The sea-food restaurant's item-unlock prompt on "level_buy_panel".
+class showLevelPrompt_forth : public LevelPromptPanel {
+    FC_COMPONENT(showLevelPrompt_forth)
+};
