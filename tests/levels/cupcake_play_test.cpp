@@ -67,7 +67,9 @@ TEST_P(CupcakeKindWon, ThePlayerWinsIt) {
         << "level " << levelNo << ": cash " << onCashClickCupcake::currentCashAmount << " of " << manager::levelTarget
         << ", lost " << customersCupcake::customerLost << ", served " << player.serves() << ", binned "
         << player.binned();
-    if (kind != 6) EXPECT_GE(onCashClickCupcake::currentCashAmount, manager::levelTarget);
+    if (kind != 6) {
+        EXPECT_GE(onCashClickCupcake::currentCashAmount, manager::levelTarget);
+    }
     h->advance(1.5);
     EXPECT_GE(loader().currentLevelStar, 1);
     if (kind == 6) {
