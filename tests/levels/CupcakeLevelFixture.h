@@ -60,7 +60,7 @@ protected:
     // A customer seated at seat k with its requests drawn from the two lists of ingredient names, as the
     // generator and the order composer leave it; nobody else comes while the generator is off.
     fc::GameObject* seatCustomer(int k, const std::vector<std::string>& cake1,
-                                 const std::vector<std::string>& cake2 = {}, int look = 1) {
+                                 const std::vector<std::string>& cake2 = {}, int look = 1, bool drawNow = true) {
         fc::GameObject* c = fc::Resources::instantiate("cupcake_customer/customer" + std::to_string(look));
         c->setName("customer_" + std::to_string(k));
         fc::GameObject* seat = customer_generatorCupcake::seat(k);
@@ -68,6 +68,7 @@ protected:
         c->setPosition(seat->position());
         fc::setActive(c->child("customerPayment"), false);
         c->child("order")->setActive(true);
+        if (!drawNow) return c;  // the caller composes the order within this frame
         c->getComponent<CustomerScript>()->CustomerOrderGenerate(cake1, cake2);
         h->step();
         return c;
