@@ -33,6 +33,8 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     engine_ = std::make_unique<Engine>(std::move(eo));
     if (traceSink) engine_->setTraceSink(std::move(traceSink));
 
+    // One durable transaction for the --pref values and the bootstrap's first-run defaults.
+    Prefs::Batch batch;
     for (const auto& p : options_.prefs) {
         if (auto* i = std::get_if<int>(&p.value))
             Prefs::setInt(p.key, *i);

@@ -93,17 +93,28 @@ std::string text(sqlite3_stmt* s, int col) {
 struct SqlitePrefStore::Impl {
     fs::path path;
     sqlite3* db = nullptr;  // null: this run keeps its settings in memory only
-    Statement upsert, erase, eraseAll;
+    Statement upsert, erase, eraseAll, begin, commit, rollback;
     std::map<std::string, PrefValue, std::less<>> cache;
-    std::set<std::string, std::less<>> unsaved;  // failed writes, retried by the next set of the key
-    bool failing = false;                        // one log line per run of failed writes, not one per frame
+    // Keys whose value (or absence) is not on disk yet: written at the next commit, kept when it fails.
+    std::set<std::string, std::less<>> unsaved;
+    bool clearUnsaved = false;  // a clear not on disk yet; runs before the unsaved keys
+    int batchDepth = 0;
+    bool failing = false;  // one log line per run of failed writes, not one per frame
+    ProblemSink onProblem;
 
-    ~Impl() { closeDb(); }
+    ~Impl() {
+        batchDepth = 0;
+        writeUnsaved();
+        closeDb();
+    }
 
     void closeDb() {
         upsert = Statement();
         erase = Statement();
         eraseAll = Statement();
+        begin = Statement();
+        commit = Statement();
+        rollback = Statement();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -176,7 +187,10 @@ struct SqlitePrefStore::Impl {
                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
         erase = Statement(db, "DELETE FROM prefs WHERE key = ?1");
         eraseAll = Statement(db, "DELETE FROM prefs");
-        for (const Statement* s : {&upsert, &erase, &eraseAll})
+        begin = Statement(db, "BEGIN IMMEDIATE");
+        commit = Statement(db, "COMMIT");
+        rollback = Statement(db, "ROLLBACK");
+        for (const Statement* s : {&upsert, &erase, &eraseAll, &begin, &commit, &rollback})
             if (s->prepareResult() != SQLITE_OK) return problem(s->prepareResult(), "cannot prepare");
         return std::nullopt;
     }
@@ -274,25 +288,82 @@ struct SqlitePrefStore::Impl {
         return aside;
     }
 
-    bool step(const Statement& s, const std::string& what) {
+    int runPrepared(const Statement& s) {
         int rc = sqlite3_step(s.get());
-        std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db);
         sqlite3_reset(s.get());
         sqlite3_clear_bindings(s.get());
-        if (rc == SQLITE_DONE) {
+        return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+    }
+
+    int writeKey(const std::string& key) {
+        auto it = cache.find(key);
+        if (it == cache.end()) {
+            sqlite3_bind_text(erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            return runPrepared(erase);
+        }
+        sqlite3_stmt* s = upsert.get();
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        const PrefValue& value = it->second;
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(s, 2, kTypeInt);
+            sqlite3_bind_int(s, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(s, 2, kTypeFloat);
+            sqlite3_bind_double(s, 3, *f);
+        } else {
+            const auto& str = std::get<std::string>(value);
+            sqlite3_bind_int(s, 2, kTypeString);
+            sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
+        }
+        return runPrepared(upsert);
+    }
+
+    // One transaction for everything unsaved; on failure nothing of it is kept on disk and all stays unsaved.
+    int commitUnsaved(std::string& message) {
+        int rc = runPrepared(begin);
+        if (rc == SQLITE_OK && clearUnsaved) rc = runPrepared(eraseAll);
+        for (auto it = unsaved.begin(); rc == SQLITE_OK && it != unsaved.end(); ++it) rc = writeKey(*it);
+        if (rc == SQLITE_OK) rc = runPrepared(commit);
+        if (rc == SQLITE_OK) {
+            unsaved.clear();
+            clearUnsaved = false;
+            return rc;
+        }
+        message = sqlite3_errmsg(db);
+        if (!sqlite3_get_autocommit(db)) runPrepared(rollback);
+        return rc;
+    }
+
+    bool writeUnsaved() {
+        if (!db || batchDepth > 0) return false;
+        if (unsaved.empty() && !clearUnsaved) return true;
+        std::string message;
+        int rc = commitUnsaved(message);
+        if (rc == SQLITE_OK) {
             failing = false;
             return true;
         }
-        if (!failing)
+        if (!failing) {
+            std::string what = clearUnsaved && unsaved.empty() ? std::string("clear")
+                               : unsaved.empty()               ? std::string("save")
+                                                               : "save \"" + *unsaved.begin() + "\"";
+            if (unsaved.size() > 1) what += " and " + std::to_string(unsaved.size() - 1) + " more";
             Log::error("Preference database " + path.string() + ": cannot " + what + ": " + message + " (" +
                        std::to_string(rc) + ")");
+        }
         failing = true;
         return false;
     }
+
+    void changed(const std::string& key) {
+        unsaved.insert(key);
+        writeUnsaved();
+    }
 };
 
-std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir) {
+std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, ProblemSink onProblem) {
     auto impl = std::make_unique<Impl>();
+    impl->onProblem = std::move(onProblem);
     auto store = [&impl] { return std::shared_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl))); };
     fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
     impl->path = folder / kFileName;
@@ -349,39 +420,28 @@ void SqlitePrefStore::set(const std::string& key, const PrefValue& value) {
     auto it = impl_->cache.find(key);
     if (it != impl_->cache.end() && it->second == value && !impl_->unsaved.contains(key)) return;  // on disk
     impl_->cache.insert_or_assign(key, value);
-    if (!impl_->db) return;
-
-    sqlite3_stmt* s = impl_->upsert.get();
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(s, 2, kTypeInt);
-        sqlite3_bind_int(s, 3, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(s, 2, kTypeFloat);
-        sqlite3_bind_double(s, 3, *f);
-    } else {
-        const auto& str = std::get<std::string>(value);
-        sqlite3_bind_int(s, 2, kTypeString);
-        sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
-    }
-    if (impl_->step(impl_->upsert, "save \"" + key + "\""))
-        impl_->unsaved.erase(key);
-    else
-        impl_->unsaved.insert(key);
+    impl_->changed(key);
 }
 
 void SqlitePrefStore::remove(const std::string& key) {
-    impl_->unsaved.erase(key);
-    if (impl_->cache.erase(key) == 0 || !impl_->db) return;
-    sqlite3_bind_text(impl_->erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    impl_->step(impl_->erase, "delete \"" + key + "\"");
+    if (impl_->cache.erase(key) == 0 && !impl_->unsaved.contains(key)) return;
+    impl_->changed(key);
 }
 
 void SqlitePrefStore::clear() {
     impl_->cache.clear();
     impl_->unsaved.clear();
-    if (impl_->db) impl_->step(impl_->eraseAll, "clear");
+    impl_->clearUnsaved = true;
+    impl_->writeUnsaved();
 }
+
+void SqlitePrefStore::beginBatch() { ++impl_->batchDepth; }
+
+void SqlitePrefStore::endBatch() {
+    if (impl_->batchDepth > 0 && --impl_->batchDepth == 0) impl_->writeUnsaved();
+}
+
+std::string SqlitePrefStore::saveProblem() const { return {}; }
 
 std::vector<std::string> SqlitePrefStore::keys() const {
     std::vector<std::string> out;
