@@ -1,8 +1,10 @@
 #include "Startup.h"
 
+#include <iostream>
 #include <stdexcept>
 
 #include "../engine/Engine.h"
+#include "../engine/Log.h"
 #include "../prefs/PrefStore.h"
 #include "../prefs/Prefs.h"
 #include "StaticRegistry.h"
@@ -22,7 +24,12 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     } else {
         dataDir_ = defaultDataDir();
     }
-    store_ = SqlitePrefStore::open(dataDir_);
+    // The player must hear when progress cannot be kept: on standard error (the log echoes there in the
+    // window) and in the trace.
+    store_ = SqlitePrefStore::open(dataDir_, [traceSink](const std::string& line) {
+        if (!Log::echoing()) std::cerr << "fourcounters: " << line << '\n';
+        if (traceSink) traceSink("preferences: " + line);
+    });
     if (!store_) throw std::runtime_error("cannot open the preference store in " + dataDir_);
     Prefs::use(store_);
 
