@@ -31,6 +31,23 @@ struct StoreRow {
 };
 inline void PrintTo(const StoreRow& r, std::ostream* os) { *os << r.row; }
 
+inline StoreRow upgradeRow(const std::string& page, const std::string& key, std::vector<int> prices,
+                           std::map<std::string, int> unlock = {}) {
+    return {StoreRow::upgrade, "Panel_Upgrades/Scroll View/Container/" + page, key, std::move(prices),
+            std::move(unlock)};
+}
+inline StoreRow countedRow(const std::string& page, const std::string& key, int start, std::vector<int> prices) {
+    return {StoreRow::counted, "Panel_items/Scroll View/Container/" + page, key, std::move(prices), {}, start};
+}
+inline StoreRow oneTimeRow(const std::string& page, const std::string& flag, int price) {
+    return {StoreRow::oneTime, "Panel_items/Scroll View/Container/" + page, flag, {price}};
+}
+// Three purchases: the first and two refills.
+inline StoreRow refillRow(const std::string& page, const std::string& stock, const std::string& flag, int first,
+                          int again) {
+    return {StoreRow::refill, "Panel_items/Scroll View/Container/" + page, stock, {first, again, again}, {}, 0, flag};
+}
+
 // A coin shop scene opened as a player would reach it, with the persistent "Engine" for sounds and services.
 // Rows are pressed by tapping: the test turns to the row's tab and page first, so a shown cover blocks the tap.
 class StoreScene : public ::testing::Test {

@@ -18,20 +18,6 @@ TEST_P(BreakfastStoreRows, SellEachStepAtItsPriceUpToTheMaximum) {
     expectSellsByItsRule(GetParam());
 }
 
-StoreRow up(const std::string& row, const std::string& key, std::vector<int> prices,
-            std::map<std::string, int> unlock = {}) {
-    return {StoreRow::upgrade, StoreScene::upgrades(row), key, std::move(prices), std::move(unlock)};
-}
-StoreRow counted(const std::string& row, const std::string& key, int start, std::vector<int> prices) {
-    return {StoreRow::counted, StoreScene::items(row), key, std::move(prices), {}, start};
-}
-StoreRow oneTime(const std::string& row, const std::string& flag, int price) {
-    return {StoreRow::oneTime, StoreScene::items(row), flag, {price}};
-}
-StoreRow refill(const std::string& row, const std::string& stock, const std::string& flag, int first, int again) {
-    return {StoreRow::refill, StoreScene::items(row), stock, {first, again, again}, {}, 0, flag};
-}
-
 const std::vector<int> kMachine{300, 1000, 3000, 8000};
 const std::vector<int> kDrink{300, 800, 2500, 5000};
 const std::vector<int> kTopping{500, 1500, 3000, 5000};
@@ -39,34 +25,37 @@ const std::vector<int> kDessert{500, 1000, 1500, 3000};
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, BreakfastStoreRows,
-    ::testing::Values(
-        up("Page_1/Sprite1", "ToasterMachine_Upgrade_No", kMachine),
-        up("Page_1/Sprite2", "HoneyTeaMachine_Upgrade_No", kMachine),
-        up("Page_1/Sprite3", "LemonTeaMachine_Upgrade_No", kMachine, {{"LemonTeaMachine_quantity", 1}}),
-        up("Page_1/Sprite4", "DrinkMachine_Upgrade_No", {500, 1200, 4000, 8000}, {{"DrinkMachine_quantity", 1}}),
-        up("Page_2/Sprite1", "toast_Upgrade_No", kDrink), up("Page_2/Sprite2", "honeyTea_Upgrade_No", kDrink),
-        up("Page_2/Sprite3", "lemonTea_Upgrade_No", kDrink, {{"LemonTeaMachine_quantity", 2}}),
-        up("Page_2/Sprite4", "coldDrink_Upgrade_No", kDrink, {{"DrinkMachine_quantity", 1}}),
-        up("Page_3/Sprite1", "yellowSas_Upgrade_No", kTopping, {{"is_yellowSas_bought", 1}}),
-        up("Page_3/Sprite2", "redSas_Upgrade_No", kTopping, {{"is_redSas_bought", 1}}),
-        up("Page_3/Sprite3", "greenSas_Upgrade_No", kTopping, {{"is_greenSas_bought", 1}}),
-        up("Page_3/Sprite4", "cupcake_upgrade_No", kDessert, {{"isCupcakeBought", 1}}),
-        up("Page_4/Sprite1", "gujia_upgrade_No", kDessert, {{"isGujiaBought", 1}}),
-        up("Page_4/Sprite2", "corn_upgrade_No", kDessert, {{"isCornBought", 1}}),
-        up("Page_4/Sprite3", "cake_upgrade_No", kDessert, {{"isCakeBought", 1}}),
-        up("Page_4/Sprite4", "sandwich_upgrade_No", kDessert, {{"isSandwichBought", 1}}),
-        counted("Page_1/buy toster", "ToasterMachine_quantity", 1, {1000, 5000}),
-        counted("Page_1/buy honey tea", "HoneyTeaMachine_quantity", 1, {1500, 5000}),
-        counted("Page_1/buy lemon tea", "LemonTeaMachine_quantity", 0, {200, 3000}),
-        counted("Page_1/buy coldDrink", "DrinkMachine_quantity", 0, {700}),
-        counted("Page_2/buy_plate", "breadPlate_Number", 1, {500, 1000, 1500, 3000, 5000}),
-        oneTime("Page_1/buy yellow", "is_yellowSas_bought", 350), oneTime("Page_1/buy red", "is_redSas_bought", 100),
-        oneTime("Page_1/buy salad", "is_greenSas_bought", 2000),
-        refill("Page_1/buy cupcake", "cupcake_quantity", "isCupcakeBought", 250, 89),
-        refill("Page_2/buy gugiya", "gujia_quantity", "isGujiaBought", 250, 89),
-        refill("Page_2/buy corn", "corn_quantity", "isCornBought", 1200, 89),
-        refill("Page_2/buy cake", "cake_quantity", "isCakeBought", 1500, 89),
-        refill("Page_2/buy sandwitch", "sandwich_quantity", "isSandwichBought", 3000, 89)));
+    ::testing::Values(upgradeRow("Page_1/Sprite1", "ToasterMachine_Upgrade_No", kMachine),
+                      upgradeRow("Page_1/Sprite2", "HoneyTeaMachine_Upgrade_No", kMachine),
+                      upgradeRow("Page_1/Sprite3", "LemonTeaMachine_Upgrade_No", kMachine,
+                                 {{"LemonTeaMachine_quantity", 1}}),
+                      upgradeRow("Page_1/Sprite4", "DrinkMachine_Upgrade_No", {500, 1200, 4000, 8000},
+                                 {{"DrinkMachine_quantity", 1}}),
+                      upgradeRow("Page_2/Sprite1", "toast_Upgrade_No", kDrink),
+                      upgradeRow("Page_2/Sprite2", "honeyTea_Upgrade_No", kDrink),
+                      upgradeRow("Page_2/Sprite3", "lemonTea_Upgrade_No", kDrink, {{"LemonTeaMachine_quantity", 2}}),
+                      upgradeRow("Page_2/Sprite4", "coldDrink_Upgrade_No", kDrink, {{"DrinkMachine_quantity", 1}}),
+                      upgradeRow("Page_3/Sprite1", "yellowSas_Upgrade_No", kTopping, {{"is_yellowSas_bought", 1}}),
+                      upgradeRow("Page_3/Sprite2", "redSas_Upgrade_No", kTopping, {{"is_redSas_bought", 1}}),
+                      upgradeRow("Page_3/Sprite3", "greenSas_Upgrade_No", kTopping, {{"is_greenSas_bought", 1}}),
+                      upgradeRow("Page_3/Sprite4", "cupcake_upgrade_No", kDessert, {{"isCupcakeBought", 1}}),
+                      upgradeRow("Page_4/Sprite1", "gujia_upgrade_No", kDessert, {{"isGujiaBought", 1}}),
+                      upgradeRow("Page_4/Sprite2", "corn_upgrade_No", kDessert, {{"isCornBought", 1}}),
+                      upgradeRow("Page_4/Sprite3", "cake_upgrade_No", kDessert, {{"isCakeBought", 1}}),
+                      upgradeRow("Page_4/Sprite4", "sandwich_upgrade_No", kDessert, {{"isSandwichBought", 1}}),
+                      countedRow("Page_1/buy toster", "ToasterMachine_quantity", 1, {1000, 5000}),
+                      countedRow("Page_1/buy honey tea", "HoneyTeaMachine_quantity", 1, {1500, 5000}),
+                      countedRow("Page_1/buy lemon tea", "LemonTeaMachine_quantity", 0, {200, 3000}),
+                      countedRow("Page_1/buy coldDrink", "DrinkMachine_quantity", 0, {700}),
+                      countedRow("Page_2/buy_plate", "breadPlate_Number", 1, {500, 1000, 1500, 3000, 5000}),
+                      oneTimeRow("Page_1/buy yellow", "is_yellowSas_bought", 350),
+                      oneTimeRow("Page_1/buy red", "is_redSas_bought", 100),
+                      oneTimeRow("Page_1/buy salad", "is_greenSas_bought", 2000),
+                      refillRow("Page_1/buy cupcake", "cupcake_quantity", "isCupcakeBought", 250, 89),
+                      refillRow("Page_2/buy gugiya", "gujia_quantity", "isGujiaBought", 250, 89),
+                      refillRow("Page_2/buy corn", "corn_quantity", "isCornBought", 1200, 89),
+                      refillRow("Page_2/buy cake", "cake_quantity", "isCakeBought", 1500, 89),
+                      refillRow("Page_2/buy sandwitch", "sandwich_quantity", "isSandwichBought", 3000, 89)));
 
 TEST_F(BreakfastStore, AFreshInstallIsOfferedOnlyWhatItDoesNotOwn) {
     open();  // no key at all: the shop seeds its own starting values
