@@ -16,6 +16,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "shops/StorePages.h"
 #include "support/GameHarness.h"
 
