@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "../analytics/Analytics.h"
 #include "../engine/Engine.h"
 #include "../prefs/PrefStore.h"
 #include "../prefs/Prefs.h"
@@ -25,6 +26,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     store_ = SqlitePrefStore::open(dataDir_);
     if (!store_) throw std::runtime_error("cannot open the preference store in " + dataDir_);
     Prefs::use(store_);
+    Analytics::useFile(dataDir_ + "/analytics.jsonl");
 
     EngineOptions eo;
     eo.assetsDir = resolvedAssetsDir(options_);
@@ -48,6 +50,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
 
 Startup::~Startup() {
     engine_.reset();
+    Analytics::useFile("");
     // Let go of the database before its folder goes.
     Prefs::use(std::make_shared<MemoryPrefStore>());
     store_.reset();
