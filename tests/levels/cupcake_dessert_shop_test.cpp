@@ -70,14 +70,22 @@ TEST_F(CupcakeDessertShop, PlayStandsStillWhileItIsOpenAndAPausedGameStaysPaused
     EXPECT_EQ(fc::Time::timeScale(), 0);
 }
 
-TEST_F(CupcakeDessertShop, APurchaseIsNotHandedBackByTheNextNote) {
+TEST_F(CupcakeDessertShop, APurchaseWhilePausedIsNotHandedBackByTheNextNote) {
     buyEverything();
     open(300);
+    loader().cloasePudding_prompt();
+    h->tap("InGamePanels/pause_btn");
+    h->advance(0.5);
+    ASSERT_EQ(fc::Time::timeScale(), 0);
+    loader().openPudding_prompt();
     h->tap("ItemR1/buy_btn");
     ASSERT_EQ(fc::Prefs::getInt("Total_Cash"), 190);
     EXPECT_EQ(manager::totalCash, 190);
     h->tap("PuddingBuy_inGame/bg/close");
-    EXPECT_EQ(fc::Time::timeScale(), 1);
+    EXPECT_EQ(fc::Time::timeScale(), 0);
+    h->tap("Window-Paused/prompt/resume");
+    h->advance(0.2);
+    ASSERT_EQ(fc::Time::timeScale(), 1);
 
     fc::GameObject* c = seatCustomer(1, {"baseGreen", "baseFillGreen"});
     CupcakePlayer player(*h);
