@@ -157,3 +157,18 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"toppingsBuyCount", 7, {"station/5/topingVoilet", "station/5/topingHeart"}, {}}));
 
 }  // namespace
+
+namespace {
+
+TEST_F(CupcakeLevel, TheUnlockPanelHasAPromptForEveryLevelThatNeedsAnIngredient) {
+    play(1);
+    int needing = 0;
+    for (int levelNo = 1; levelNo <= 60; ++levelNo) {
+        const bool needs = loadLevelsCupcake::requirementOf(levelNo).key != nullptr;
+        needing += needs ? 1 : 0;
+        EXPECT_EQ(h->exists("level_buy_panel/prompt_level" + std::to_string(levelNo)), needs) << "level " << levelNo;
+    }
+    EXPECT_EQ(needing, 19);
+}
+
+}  // namespace
