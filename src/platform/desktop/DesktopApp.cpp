@@ -14,6 +14,7 @@
 #include "../engine/Input.h"
 #include "../engine/Log.h"
 #include "../engine/RenderList.h"
+#include "../prefs/Prefs.h"
 #include "DesktopAudio.h"
 #include "Letterbox.h"
 #include "SceneRenderer.h"
@@ -191,6 +192,8 @@ private:
         SDL_SetRenderDrawColor(renderer_, 34, 36, 44, 255);
         SDL_RenderFillRect(renderer_, &screen);
         painter_.draw(collectDrawItems(), box);
+        // Progress that is not being kept must not go unnoticed.
+        if (std::string notice = Prefs::store().saveProblem(); !notice.empty()) painter_.drawNotice(notice, box);
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 

@@ -21,6 +21,8 @@ public:
     SceneRenderer(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(text) {}
 
     void draw(const std::vector<DrawItem>& items, const Letterbox& box);
+    // A small line of text on a dark strip along the bottom of the picture, over everything else.
+    void drawNotice(const std::string& text, const Letterbox& box);
 
 private:
     struct Box {
