@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "menus/levelstardata.h"
+#include "menus/levelstardata_cupcake.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Registry.h"
@@ -149,7 +150,8 @@ void store_cupcake::start() {
     initial_upgrades();
     fc::setActive(Panel_itemUpgrade, false);
     showCoins(fc::Prefs::getInt("Total_Cash"));
-    std::vector<int> stars = levelstardata::loadPadded("Level_star_arrayCupcake", kLevelCount, false);
+    std::vector<int> stars = levelstardata::loadPadded(levelstardata_cupcake::kStarKey, kLevelCount, false);
+    levelstardata_cupcake::Level_star_arrayCupcake = stars;
     setLabelText(total_stars.get(), std::to_string(std::accumulate(stars.begin(), stars.begin() + kLevelCount, 0)));
     foodBuy_btn = fc::GameObject::findRef("foodBuy_btn");
     foodUpdate_btn = fc::GameObject::findRef("foodUpdate_btn");
@@ -196,7 +198,8 @@ void store_cupcake::initial_item() {
 }
 
 void store_cupcake::chkLock_conditions() {
-    const std::vector<int> open = levelstardata::loadPadded("Level_no_arrayCupcake", kLevelCount, true);
+    const std::vector<int> open = levelstardata::loadPadded(levelstardata_cupcake::kUnlockKey, kLevelCount, true);
+    levelstardata_cupcake::Level_no_arrayCupcake = open;
     countTotalunlock += static_cast<int>(std::count(open.begin(), open.begin() + kLevelCount, 1));
     auto apply = [this](std::vector<fc::Ref<fc::GameObject>>& covers, const std::vector<int>& at,
                         std::vector<int>& chk) {
