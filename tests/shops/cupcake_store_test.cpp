@@ -9,10 +9,8 @@ namespace {
 
 class CupcakeStore : public StoreScene {
 protected:
-    void open(const std::map<std::string, int>& prefs = {}, int openLevels = 60) {
-        std::vector<int> unlocked(60, 0);
-        for (int i = 0; i < openLevels; ++i) unlocked[i] = 1;
-        PrefCodec::storeIntArray("Level_no_arrayCupcake", unlocked);
+    void open(const std::map<std::string, int>& prefs = {}, int openLevelCount = 60) {
+        openLevels("Level_no_arrayCupcake", openLevelCount);
         StoreScene::open("storeCupcake", prefs);
     }
     void buy(const std::string& row) { h->tap(row + "/buy_btn"); }
@@ -240,9 +238,7 @@ TEST_F(CupcakePurchasesInPlay, ALayerBoughtInTheShopStandsAtTheStation) {
 
 TEST_F(CupcakePurchasesInPlay, TheNextLevelsPromptSellsTheLayerAndStartsTheLevel) {
     // Level 3 needs the first cream; the request comes as the result prompt's next button makes it.
-    std::vector<int> unlocked(60, 0);
-    unlocked[0] = unlocked[1] = unlocked[2] = 1;
-    PrefCodec::storeIntArray("Level_no_arrayCupcake", unlocked);
+    openLevels("Level_no_arrayCupcake", 3);
     fc::Prefs::setInt("Total_Cash", 900);
     openPlay(3);
     auto& prompt = h->component<showLevelPrompt_cupcake>("level_buy_panel");
