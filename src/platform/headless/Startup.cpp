@@ -40,8 +40,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     engine_ = std::make_unique<Engine>(std::move(eo));
     if (traceSink) engine_->setTraceSink(std::move(traceSink));
 
-    // One durable transaction for the --pref values and the bootstrap's first-run defaults.
-    Prefs::Batch batch;
+    firstRun_ = std::make_unique<Prefs::Batch>();
     for (const auto& p : options_.prefs) {
         if (auto* i = std::get_if<int>(&p.value))
             Prefs::setInt(p.key, *i);
@@ -56,6 +55,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
 }
 
 Startup::~Startup() {
+    firstRun_.reset();
     engine_.reset();
     // Let go of the database before its folder goes.
     Prefs::use(std::make_shared<MemoryPrefStore>());
@@ -64,6 +64,7 @@ Startup::~Startup() {
 
 void Startup::loadFirstScene(const std::string& fallback) {
     engine_->loadSceneNow(options_.scene.empty() ? fallback : options_.scene);
+    firstRun_.reset();
 }
 
 }  // namespace fc

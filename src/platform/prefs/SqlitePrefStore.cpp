@@ -232,15 +232,22 @@ struct SqlitePrefStore::Impl {
 
         int rc;
         std::string mode;
+        // A new file is set up unsynced and made durable by one checkpoint at the end (two syncs, not seven):
+        // until then it holds nothing to lose.
+        if (fresh && (rc = run("PRAGMA synchronous=OFF")) != SQLITE_OK) return problem(rc, "cannot configure");
         if ((rc = run("PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return problem(rc, "cannot configure");
         if (mode != "wal") Log::warning("Preference database " + path.string() + " runs without a log: " + mode);
+        if (fresh) {
+            rc = run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+            if (rc != SQLITE_OK) return problem(rc, "cannot create table");
+        }
         // FULL syncs the log on every commit: a set has reached the disk when it returns.
         if ((rc = run("PRAGMA synchronous=FULL")) != SQLITE_OK) return problem(rc, "cannot configure");
         // A checkpoint cuts the log back to this size, so a disk that filled up once does not stay full.
         if ((rc = run("PRAGMA journal_size_limit=1048576")) != SQLITE_OK) return problem(rc, "cannot configure");
         if (fresh) {
-            rc = run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
-            if (rc != SQLITE_OK) return problem(rc, "cannot create table");
+            rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+            if (rc != SQLITE_OK) return problem(rc, "cannot write the new file");
             syncDirectory(path.parent_path());
         }
         if (auto p = loadRows()) return p;
