@@ -26,10 +26,11 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     }
     // The player must hear when progress cannot be kept: on standard error (the log echoes there in the
     // window) and in the trace.
-    store_ = SqlitePrefStore::open(dataDir_, [traceSink](const std::string& line) {
+    auto report = [traceSink](const std::string& line) {
         if (!Log::echoing()) std::cerr << "fourcounters: " << line << '\n';
         if (traceSink) traceSink("preferences: " + line);
-    });
+    };
+    store_ = temp_ ? SqlitePrefStore::openScratch(dataDir_, report) : SqlitePrefStore::open(dataDir_, report);
     if (!store_) throw std::runtime_error("cannot open the preference store in " + dataDir_);
     Prefs::use(store_);
 
