@@ -15,6 +15,7 @@
 #include "../engine/Input.h"
 #include "../engine/Log.h"
 #include "../engine/RenderList.h"
+#include "../prefs/Prefs.h"
 #include "DesktopAudio.h"
 #include "Letterbox.h"
 #include "SceneRenderer.h"
@@ -204,6 +205,8 @@ private:
         SDL_RenderFillRect(renderer_, &screen);
         painter_.draw(collectDrawItems(), box);
         painter_.drawAds(box);
+        // Progress that is not being kept must not go unnoticed.
+        if (std::string notice = Prefs::store().saveProblem(); !notice.empty()) painter_.drawNotice(notice, box);
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 

@@ -97,6 +97,14 @@ void SceneRenderer::draw(const std::vector<DrawItem>& items, const Letterbox& bo
     if (frame_ % 600 == 0) forgetUnseen();
 }
 
+void SceneRenderer::drawNotice(const std::string& text, const Letterbox& box) {
+    box_ = box;
+    float px = 15.0f * box.scale, h = 26.0f * box.scale, w = 560.0f * box.scale;
+    Vec3 bottom = box.toOutput(Camera::kScreenWidth / 2, Camera::kScreenHeight - 20.0f);
+    fillRounded({bottom.x - w / 2, bottom.y - h / 2, w, h}, h / 2, {0.08f, 0.08f, 0.1f, 0.85f});
+    drawLine(text, px, {1.0f, 0.86f, 0.45f, 1}, bottom.x, bottom.y, w - px);
+}
+
 void SceneRenderer::drawStateTag(const DrawItem& d, const Box& b) {
     if (!d.object || d.sprite.empty() || d.filled) return;
     uint64_t key = (d.object->serial() << 1) | (d.layer == DrawLayer::Ui ? 1u : 0u);
