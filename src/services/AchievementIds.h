@@ -20,6 +20,11 @@ struct AchievementIds {
     static constexpr const char* dessertsServed = "achievement_desserts_served";
     static constexpr const char* cornBought = "achievement_corn_bought";
     static constexpr const char* cakeBought = "achievement_cake_bought";
+    static constexpr const char* daysInARow = "achievement_days_in_a_row";
+    // Named achievements of the breakfast-bar side; the full stop is part of the name.
+    static constexpr const char* celebrationTime = "achievement_celebration_time.";
+    static constexpr const char* thirtyLevels = "achievement_30_levels_complete";
+    static constexpr const char* allLevelsThreeStars = "achievement_50_levels_complete";
 };
 
 // The game's one leaderboard.
