@@ -11,7 +11,7 @@
 #include "levels/dataEntry_cupcake.h"
 #include "levels/loadLevelsCupcake.h"
 #include "menus/level_cupcake.h"
-#include "platform/ads/AdNetwork.h"
+#include "platform/ads/StandInAds.h"
 #include "platform/gameservices/StandInGameServices.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/prefs/Prefs.h"
@@ -25,7 +25,7 @@ protected:
         fc::DesktopHost::standIn().clear();
         fc::DesktopHost::standIn().setSignedIn(true);
         fc::StandInGameServices::standIn().clear();
-        fc::AdNetworks::reset();
+        fc::StandInAds::get().reset();
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
         // A returning player: the tutorial is done unless a test asks for it.
         PrefCodec::storeBool("isTutorial_cupcake", false);

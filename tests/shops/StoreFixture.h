@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/AdNetwork.h"
+#include "platform/ads/StandInAds.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/gameservices/StandInGameServices.h"
@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         fc::DesktopHost::standIn().clear();
         fc::StandInGameServices::standIn().clear();
-        fc::AdNetworks::reset();
+        fc::StandInAds::get().reset();
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
     }
 

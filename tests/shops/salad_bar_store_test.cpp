@@ -1,6 +1,8 @@
 #include "StoreFixture.h"
 #include "core/PrefCodec.h"
-#include "platform/ads/StandInAdNetwork.h"
+#include "platform/ads/StandInAds.h"
+#include "platform/prefs/Prefs.h"
+#include "services/Billing_New.h"
 
 namespace {
 
@@ -82,11 +84,17 @@ TEST_F(SaladBarStore, ABoughtHotTeaMachineShowsAsOwnedOnTheNextVisit) {
 }
 
 TEST_F(SaladBarStore, StarsOfAllSixtyLevelsTheBannerAndTheWayBack) {
-    auto& ads = dynamic_cast<fc::StandInAdNetwork&>(fc::AdNetworks::named("standin"));
+    auto& ads = fc::StandInAds::get();
     PrefCodec::storeIntArray("Level_star_arraySaladBar", std::vector<int>(60, 1));
+    // Ads run once the privacy terms are accepted; the run's first banner request only loads the banner.
+    fc::Prefs::setInt("privacypolicy", 1);
+    h->step(3);
+    Billing_New::bannerShowAds();
+    h->step(2);
+    Billing_New::bannerhideAds();
     open();
     EXPECT_EQ(h->label("Total_stars"), "60");
-    EXPECT_TRUE(ads.bannerShown());
+    EXPECT_TRUE(ads.bannerVisible());
     h->key("escape");
     EXPECT_TRUE(h->logged("Scene 'levelScreen_saladbar' could not be loaded"));
     EXPECT_EQ(timesPlayed("btnclick"), 0);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "../analytics/Analytics.h"
 #include "../engine/Engine.h"
 #include "../engine/Log.h"
 #include "../prefs/PrefStore.h"
@@ -32,6 +33,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     });
     if (!store_) throw std::runtime_error("cannot open the preference store in " + dataDir_);
     Prefs::use(store_);
+    Analytics::useFile(dataDir_ + "/analytics.jsonl");
 
     EngineOptions eo;
     eo.assetsDir = resolvedAssetsDir(options_);
@@ -58,6 +60,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
 
 Startup::~Startup() {
     engine_.reset();
+    Analytics::useFile("");
     // Let go of the database before its folder goes.
     Prefs::use(std::make_shared<MemoryPrefStore>());
     store_.reset();
