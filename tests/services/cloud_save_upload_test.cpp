@@ -39,6 +39,7 @@ protected:
         host().clear();
         host().setFailing(false);
         host().setSignedIn(true);
+        host().cloud().clear();
     }
     LeaderboardScript_New& lsn() { return h->component<LeaderboardScript_New>("Engine"); }
     int saves(const char* slot) const {
