@@ -10,13 +10,19 @@
 namespace fc {
 
 namespace {
-// The host answers later, on the main thread at the next step, by calling a method of "Engine" by name.
+// The host answers later, on the main thread at the next step, by calling a method of "Engine" by name:
+// every component there that has it (a developer panel on "Engine" hears the callbacks too).
 void callBackLater(const std::string& method, const std::string& text) {
     if (!Engine::exists()) return;
     Engine::get().post([method, text] {
         GameObject* engine = GameObject::findAny("Engine");
-        Component* c = engine ? engine->findComponentWithMethod(method) : nullptr;
-        if (!c || !c->invokeWithText(method, text)) Log::warning("host callback " + method + ": no receiver");
+        bool received = false;
+        if (engine) {
+            const auto components = engine->components();  // a callback may add components
+            for (const auto& c : components)
+                if (!c->isDestroyed() && c->invokeWithText(method, text)) received = true;
+        }
+        if (!received) Log::warning("host callback " + method + ": no receiver");
     });
 }
 }  // namespace
