@@ -1,13 +1,11 @@
 #include "saveDataNew.h"
 
-#include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/TextFile.h"
 #include "platform/host/NativeHost.h"
 #include "platform/prefs/Prefs.h"
 #include "services/CloudSave.h"
@@ -18,25 +16,10 @@ FC_REGISTER_COMPONENT(saveDataNew)
 
 namespace {
 
-std::optional<int> wholeInt(const std::string& s) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
-std::optional<std::string> readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::optional<std::string> readWhole(const std::string& path) { return fc::TextFile::read(path); }
 
 void writeWhole(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) fc::Log::warning("cannot write " + path);
+    if (std::string problem = fc::TextFile::replace(path, text); !problem.empty()) fc::Log::warning(problem);
 }
 
 void hostCall(const std::string& method, const std::vector<std::string>& args) {
@@ -118,7 +101,7 @@ void saveDataNew::ReadGameDataLocally_island1() {
     }
     for (++i; i < lines.size() && lines[i] != "#end#"; ++i) {
         fc::Log::info(lines[i]);
-        std::optional<int> v = wholeInt(lines[i]);
+        std::optional<int> v = CloudSaveText::intField(lines[i], false);
         if (!v) return;
         fc::Prefs::setInt("ShowHighestScore", *v);
     }
