@@ -15,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "shops/showLevelPrompt_saladBar.h"
+#include "support/AdsReady.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -23,7 +24,10 @@ namespace {
 // the customers are set by the tests.
 class SaladBarLevel : public ::testing::Test {
 protected:
-    void SetUp() override { h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true}); }
+    void SetUp() override {
+        h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
+        acceptPrivacyAndWarmUpAds(*h);
+    }
 
     void play(int levelNo) {
         level_saladBar::selected_level = levelNo;
