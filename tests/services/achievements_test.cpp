@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../support/GameHarness.h"
+#include "StandInHost.h"
 #include "core/PrefCodec.h"
-#include "platform/host/DesktopHost.h"
 #include "platform/prefs/Prefs.h"
 #include "services/Achievements.h"
 #include "services/LeaderboardScript_New.h"
@@ -26,11 +26,6 @@ struct Case {
 // The scene with one of the two components starts on top of the persistent "Engine".
 class AchievementScene : public ::testing::Test {
 protected:
-    static fc::DesktopHost& host() { return fc::DesktopHost::standIn(); }
-    static void resetHost() {
-        host().clear();
-        host().setFailing(false);
-    }
     ~AchievementScene() override { resetHost(); }
 
     std::unique_ptr<GameHarness> start(const char* scene, const Prefs& prefs, bool testingId = true) {

@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "CloudSaveFixture.h"
+#include "StandInHost.h"
 #include "platform/headless/TempDir.h"
-#include "platform/host/DesktopHost.h"
 #include "services/CloudSave.h"
 #include "services/LeaderboardScript_New.h"
 
@@ -11,15 +11,14 @@ namespace {
 // Two installations, each with its own data folder, and one stand-in cloud kept in a folder of its own.
 class NewPhone : public ::testing::Test {
 protected:
-    NewPhone() { host().cloud().setFolder(cloudDir.path()); }
+    NewPhone() {
+        resetHost();
+        host().cloud().setFolder(cloudDir.path());
+    }
     ~NewPhone() override {
         phone.reset();
-        host().cloud().setFolder("");
-        host().clear();
-        host().setFailing(false);
+        resetHost();
     }
-
-    static fc::DesktopHost& host() { return fc::DesktopHost::standIn(); }
 
     // A fresh installation with its first-run counter, on the menu scene.
     void install() {

@@ -5,22 +5,13 @@
 #include <sstream>
 
 #include "../support/GameHarness.h"
-#include "platform/host/DesktopHost.h"
+#include "StandInHost.h"
 #include "platform/prefs/Prefs.h"
 #include "services/CloudSave.h"
 #include "services/adtest.h"
 #include "services/saveDataNew.h"
 
 namespace {
-
-fc::DesktopHost& host() { return fc::DesktopHost::standIn(); }
-
-void resetHost() {
-    host().clear();
-    host().setFailing(false);
-    host().setSignedIn(true);
-    host().cloud().clear();
-}
 
 std::unique_ptr<GameHarness> launch(bool panelOn) {
     if (panelOn)
