@@ -37,6 +37,13 @@ public:
     fc::Vec3& exitPointOf(int k);
     virtual fc::GameObject* seatMarker(int k) const = 0;
 
+    // Seat k's static among a restaurant's four seat statics; nullptr outside 1 to 4.
+    static fc::Ref<fc::GameObject>* pickSeat(int k, fc::Ref<fc::GameObject>& s1, fc::Ref<fc::GameObject>& s2,
+                                             fc::Ref<fc::GameObject>& s3, fc::Ref<fc::GameObject>& s4) {
+        fc::Ref<fc::GameObject>* seats[kSeats] = {&s1, &s2, &s3, &s4};
+        return k >= 1 && k <= kSeats ? seats[k - 1] : nullptr;
+    }
+
 protected:
     // Seat markers of this level, seats 1 to 4, kept in the restaurant's class statics.
     virtual std::vector<std::string> seatMarkerNames() const = 0;
