@@ -1,10 +1,7 @@
 #include "NamedDishDrag.h"
 
 #include "StationObjects.h"
-#include "core/NewSoundController.h"
-#include "core/veltramor_engine.h"
 #include "customers/OrderServing.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Physics2D.h"
 
 namespace {
@@ -65,11 +62,7 @@ void NamedDishDrag::onContactExit(fc::Collider2D& other) { serve.leave(*other.ga
 void NamedDishDrag::onPointerUp() {
     fc::GameObject* self = gameObject();
     const std::string identity = self->name();
-    if (serve.isCustomerCollide && !serve.isCollide) {
-        NewSoundController::Static->Play_invalidItemTouch();
-        if (veltramor_engine::isVibration) fc::Device::vibrate();
-        serve.isCustomerCollide = false;
-    }
+    serve.wrongDropFeedback();
     // Checked afresh: another dish may have served the entry, or its customer walked off, during the drag.
     DragServe::Drop drop = serve.isCollide ? serve.dropKind(identity, false) : DragServe::Drop::Nothing;
     if (drop == DragServe::Drop::Nothing) {
