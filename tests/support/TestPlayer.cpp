@@ -1,5 +1,7 @@
 #include "TestPlayer.h"
 
+#include "ScreenLook.h"
+
 #include <algorithm>
 
 #include "customers/CustomerCore.h"
@@ -13,36 +15,11 @@
 
 namespace {
 
+using namespace screen;
+
 constexpr float kPlateLift = 0.7f;  // dragged dishes and cups ride this far above the finger
 constexpr float kDessertLift = 1.0f;
 constexpr int kDragSteps = 6;
-
-bool shown(const char* path) {
-    fc::GameObject* o = fc::GameObject::findAny(path);
-    return o && o->activeInHierarchy();
-}
-
-fc::GameObject* activeObject(const std::string& path) {
-    fc::GameObject* o = fc::GameObject::find(path);
-    return o && o->activeInHierarchy() ? o : nullptr;
-}
-
-bool answersTaps(const fc::GameObject* o) {
-    if (!o || !o->activeInHierarchy()) return false;
-    for (auto& c : o->components())
-        if (auto* col = dynamic_cast<fc::Collider2D*>(c.get()); col && col->isActiveAndEnabled()) return true;
-    return false;
-}
-
-std::string picture(const fc::GameObject* o) {
-    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
-    return sr ? sr->sprite : std::string();
-}
-
-bool pictureShown(const fc::GameObject* o) {
-    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
-    return sr && sr->isActiveAndEnabled();
-}
 
 bool isToastDish(const std::string& tag) { return tag.rfind("order+toast", 0) == 0; }
 
@@ -71,12 +48,6 @@ struct Counter {
     std::vector<fc::GameObject*> cups;      // every cup, ready or not
     std::vector<fc::GameObject*> desserts;  // dessert items lying on their bowls
 };
-
-bool hasComponentNamed(const fc::GameObject* o, const char* className) {
-    for (auto& c : o->components())
-        if (!c->isDestroyed() && std::string(c->className()) == className) return true;
-    return false;
-}
 
 void collect(fc::GameObject* o, Counter& out) {
     if (!o->activeInHierarchy()) return;
