@@ -65,6 +65,17 @@ void DragServe::wrongDropFeedback() {
     isCustomerCollide = false;
 }
 
+DragServe::Drop DragServe::settle(fc::GameObject& item, const std::string& identity, bool byTag) {
+    Drop drop = isCollide ? dropKind(identity, byTag) : Drop::Nothing;
+    if (drop == Drop::Nothing) {
+        isCollide = false;
+        sendHome(item);
+    } else {
+        takeOff(item);
+    }
+    return drop;
+}
+
 void DragServe::takeOff(fc::GameObject& item) {
     isCollide = false;
     isReturnBack = false;

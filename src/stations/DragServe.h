@@ -51,6 +51,10 @@ public:
     // player allows it, a vibration. Once per wrong drop.
     void wrongDropFeedback();
 
+    // The end of a release, checked afresh (dropKind): a drop that neither serves nor bins sends the item
+    // home; one that does takes it off the counter. Returns which it was.
+    Drop settle(fc::GameObject& item, const std::string& identity, bool byTag);
+
     // A drop that serves or bins: the item is off the counter and no longer over anything.
     void takeOff(fc::GameObject& item);
     // A drop that does neither: back to its rest scale, gliding home.

@@ -63,15 +63,12 @@ void NamedDishDrag::onPointerUp() {
     fc::GameObject* self = gameObject();
     const std::string identity = self->name();
     serve.wrongDropFeedback();
-    // Checked afresh: another dish may have served the entry, or its customer walked off, during the drag.
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(identity, false) : DragServe::Drop::Nothing;
+    // Another dish may have served the entry, or its customer walked off, during the drag.
+    const DragServe::Drop drop = serve.settle(*self, identity, false);
     if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
         setSortingOrder(self, restSortingOrder());
-        serve.sendHome(*self);
         return;
     }
-    serve.takeOff(*self);
     if (drop == DragServe::Drop::Entry) {
         fc::GameObject* entry = serve.baked.get();
         // The bonus goes to the customer whose entry this is, not to the last one brushed past.

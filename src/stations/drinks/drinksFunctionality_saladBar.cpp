@@ -194,14 +194,9 @@ void drinksFunctionality_saladBar::onPointerUp() {
     fc::GameObject* self = gameObject();
     setSortingOrder(self, sortingLayer);
     serve.wrongDropFeedback();
-    // Checked afresh: the entry may have been served by another item, or its customer walked off.
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->name(), false) : DragServe::Drop::Nothing;
-    if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
-        serve.sendHome(*self);
-        return;
-    }
-    serve.takeOff(*self);
+    // The entry may have been served by another item, or its customer walked off, during the drag.
+    const DragServe::Drop drop = serve.settle(*self, self->name(), false);
+    if (drop == DragServe::Drop::Nothing) return;
     if (drop == DragServe::Drop::Entry) {
         // The bonus goes to the customer whose entry this is.
         serveOrderEntry(serve.baked.get());
