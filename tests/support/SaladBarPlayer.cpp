@@ -92,17 +92,6 @@ std::vector<SaladBarPlayer::Want> SaladBarPlayer::waitingEntries() const {
     return wants;
 }
 
-bool SaladBarPlayer::collectCash() {
-    for (fc::GameObject* note : fc::GameObject::findAllWithTag("cash")) {
-        if (!answersTaps(note)) continue;
-        tap(note);
-        ++notes_;
-        this->note("collect " + note->name());
-        return true;
-    }
-    return false;
-}
-
 bool SaladBarPlayer::serveReady(const std::vector<Want>& wants) {
     Counter c = lookAtCounter();
     for (const Want& w : wants) {
@@ -238,7 +227,10 @@ bool SaladBarPlayer::makeDrinks(const std::vector<Want>& wants) {
 
 bool SaladBarPlayer::act() {
     if (result() != Result::Running) return false;
-    if (collectCash()) return true;
+    if (hands_.collectCash()) {
+        note("collect a note");
+        return true;
+    }
     std::vector<Want> wants = waitingEntries();
     for (const Want& w : wants) ordered_.insert(w.dish);
     if (serveReady(wants)) return true;

@@ -41,6 +41,9 @@ public:
     // The waiting entries of every seated customer whose order is shown, lowest patience first.
     std::vector<Want> waitingEntries() const;
 
+    // Taps the first cash note that answers a touch. False when none lies on the counter.
+    bool collectCash();
+
     // One look at the counter and at most one action. False when there was nothing to do.
     bool act();
     // Acts until the level is decided and its result prompt shows, or `seconds` of game time have passed.
@@ -59,7 +62,6 @@ public:
     int pace = 3;
 
 private:
-    bool collectCash();
     bool serveReady(const std::vector<Want>& wants);
     bool throwAway();
     bool makeToast(const std::vector<Want>& wants);
