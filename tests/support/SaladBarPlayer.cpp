@@ -77,18 +77,8 @@ void SaladBarPlayer::dragOnto(fc::GameObject* item, fc::GameObject* target) {
 }
 
 std::vector<SaladBarPlayer::Want> SaladBarPlayer::waitingEntries() const {
-    std::vector<std::pair<float, Want>> found;
-    for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer")) {
-        auto* core = c->getComponent<CustomerCore>();
-        fc::GameObject* order = c->child("order");
-        if (!core || !order || !order->activeInHierarchy()) continue;
-        for (fc::GameObject* e : order->children())
-            if (e->activeInHierarchy() && e->compareTag("order"))
-                found.push_back({core->currentTym, Want{c->ref(), e->name()}});
-    }
-    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Want> wants;
-    for (auto& f : found) wants.push_back(f.second);
+    for (auto& w : screen::waitingEntries()) wants.push_back({w.customer, w.entry->name()});
     return wants;
 }
 
@@ -242,9 +232,5 @@ bool SaladBarPlayer::act() {
 }
 
 SaladBarPlayer::Result SaladBarPlayer::playLevel(double seconds) {
-    const int64_t until = game_.engine().stepCount() + fc::Time::kStepsPerSecond * static_cast<int64_t>(seconds);
-    while (result() == Result::Running && static_cast<int64_t>(game_.engine().stepCount()) < until) {
-        if (!act()) game_.step(pace);
-    }
-    return result();
+    return hands_.playUntilDecided(seconds, pace, [this] { return act(); });
 }

@@ -119,18 +119,8 @@ fc::Vec3 TestPlayer::fingerFor(fc::GameObject* item, fc::GameObject* target) {
 void TestPlayer::dragOnto(fc::GameObject* item, fc::GameObject* target) { dragTo(item, fingerFor(item, target)); }
 
 std::vector<TestPlayer::Want> TestPlayer::waitingEntries() const {
-    std::vector<std::pair<float, Want>> found;
-    for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer")) {
-        auto* core = c->getComponent<CustomerCore>();
-        fc::GameObject* order = c->child("order");
-        if (!core || !order || !order->activeInHierarchy()) continue;
-        for (fc::GameObject* e : order->children())
-            if (e->activeInHierarchy() && isWaitingEntryTag(e->tag()))
-                found.push_back({core->currentTym, Want{c->ref(), e->tag()}});
-    }
-    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Want> wants;
-    for (auto& f : found) wants.push_back(f.second);
+    for (auto& w : screen::waitingEntries()) wants.push_back({w.customer, w.entry->tag()});
     return wants;
 }
 
@@ -337,9 +327,13 @@ TestPlayer::Result TestPlayer::result() const {
 }
 
 TestPlayer::Result TestPlayer::playLevel(double seconds) {
+    return playUntilDecided(seconds, pace, [this] { return act(); });
+}
+
+TestPlayer::Result TestPlayer::playUntilDecided(double seconds, int frames, const std::function<bool()>& look) {
     const int64_t until = game_.engine().stepCount() + fc::Time::kStepsPerSecond * static_cast<int64_t>(seconds);
     while (result() == Result::Running && static_cast<int64_t>(game_.engine().stepCount()) < until) {
-        if (!act()) game_.step(pace);
+        if (!look()) game_.step(frames);
     }
     return result();
 }

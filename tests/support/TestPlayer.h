@@ -2,6 +2,7 @@
 
 #include "BreakfastPurchases.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -48,6 +49,8 @@ public:
     bool act();
     // Acts until the level is decided and its result prompt shows, or `seconds` of game time have passed.
     Result playLevel(double seconds);
+    // The same with another player's look at the counter, `frames` steps apart while it finds nothing to do.
+    Result playUntilDecided(double seconds, int frames, const std::function<bool()>& look);
     Result result() const;
 
     // What the player did, for the tests' messages.
