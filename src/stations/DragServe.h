@@ -47,6 +47,14 @@ public:
     // The same, and a dustbin left behind shows `closeLid` again.
     void leave(fc::GameObject& other, const std::string& closeLid);
 
+    // Released after touching a customer without a matching entry: the invalid-item sound and, where the
+    // player allows it, a vibration. Once per wrong drop.
+    void wrongDropFeedback();
+
+    // The end of a release, checked afresh (dropKind): a drop that neither serves nor bins sends the item
+    // home; one that does takes it off the counter. Returns which it was.
+    Drop settle(fc::GameObject& item, const std::string& identity, bool byTag);
+
     // A drop that serves or bins: the item is off the counter and no longer over anything.
     void takeOff(fc::GameObject& item);
     // A drop that does neither: back to its rest scale, gliding home.

@@ -1,10 +1,7 @@
 #include "NamedDishDrag.h"
 
 #include "StationObjects.h"
-#include "core/NewSoundController.h"
-#include "core/veltramor_engine.h"
 #include "customers/OrderServing.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Physics2D.h"
 
 namespace {
@@ -65,20 +62,13 @@ void NamedDishDrag::onContactExit(fc::Collider2D& other) { serve.leave(*other.ga
 void NamedDishDrag::onPointerUp() {
     fc::GameObject* self = gameObject();
     const std::string identity = self->name();
-    if (serve.isCustomerCollide && !serve.isCollide) {
-        NewSoundController::Static->Play_invalidItemTouch();
-        if (veltramor_engine::isVibration) fc::Device::vibrate();
-        serve.isCustomerCollide = false;
-    }
-    // Checked afresh: another dish may have served the entry, or its customer walked off, during the drag.
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(identity, false) : DragServe::Drop::Nothing;
+    serve.wrongDropFeedback();
+    // Another dish may have served the entry, or its customer walked off, during the drag.
+    const DragServe::Drop drop = serve.settle(*self, identity, false);
     if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
         setSortingOrder(self, restSortingOrder());
-        serve.sendHome(*self);
         return;
     }
-    serve.takeOff(*self);
     if (drop == DragServe::Drop::Entry) {
         fc::GameObject* entry = serve.baked.get();
         // The bonus goes to the customer whose entry this is, not to the last one brushed past.

@@ -6,7 +6,6 @@
 #include "levels/loadLevels_saladBar.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Audio.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Registry.h"
 #include "platform/prefs/Prefs.h"
@@ -194,19 +193,10 @@ void drinksFunctionality_saladBar::onPointerUp() {
     if (!isDrinkReady || removing_) return;
     fc::GameObject* self = gameObject();
     setSortingOrder(self, sortingLayer);
-    if (serve.isCustomerCollide && !serve.isCollide) {
-        NewSoundController::Static->Play_invalidItemTouch();
-        if (veltramor_engine::isVibration) fc::Device::vibrate();
-        serve.isCustomerCollide = false;
-    }
-    // Checked afresh: the entry may have been served by another item, or its customer walked off.
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->name(), false) : DragServe::Drop::Nothing;
-    if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
-        serve.sendHome(*self);
-        return;
-    }
-    serve.takeOff(*self);
+    serve.wrongDropFeedback();
+    // The entry may have been served by another item, or its customer walked off, during the drag.
+    const DragServe::Drop drop = serve.settle(*self, self->name(), false);
+    if (drop == DragServe::Drop::Nothing) return;
     if (drop == DragServe::Drop::Entry) {
         // The bonus goes to the customer whose entry this is.
         serveOrderEntry(serve.baked.get());

@@ -77,14 +77,9 @@ void pudding_saladBar::onPointerUp() {
     fc::GameObject* self = gameObject();
     if (puddingType == 1) startRoutine("disable_sprite");
     setSortingOrder(self, sortingLayer);
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->name(), false) : DragServe::Drop::Nothing;
-    if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
-        serve.sendHome(*self);
-        return;
-    }
+    const DragServe::Drop drop = serve.settle(*self, self->name(), false);
+    if (drop == DragServe::Drop::Nothing) return;
     stopRoutine("disable_sprite");
-    serve.takeOff(*self);
     const bool stocked = puddingType == 1 && self->name().rfind("candy", 0) == 0;
     if (drop == DragServe::Drop::Entry) {
         // The bonus goes to the customer whose entry this is.
