@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "customers/CustomerCore.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Physics2D.h"
 #include "platform/engine/Sprite.h"
 #include "platform/prefs/Prefs.h"
 #include "support/GameHarness.h"
@@ -96,6 +98,16 @@ protected:
         fc::Vec3 from = fc::Camera::worldToScreen(item->position());
         fc::Input::press(from.x, from.y);
         game->step();
+        fc::Vec3 to = fc::Camera::worldToScreen(finger);
+        for (int i = 1; i <= 6; ++i) {
+            fc::Vec3 p = fc::Vec3::lerp(from, to, i / 6.0f);
+            fc::Input::moveTo(p.x, p.y);
+            game->step();
+        }
+        game->step();
+    }
+    void moveHeldTo(fc::Vec3 finger) {
+        fc::Vec3 from = fc::Input::pointerScreen();
         fc::Vec3 to = fc::Camera::worldToScreen(finger);
         for (int i = 1; i <= 6; ++i) {
             fc::Vec3 p = fc::Vec3::lerp(from, to, i / 6.0f);
