@@ -12,6 +12,21 @@ TEST_F(SeaFood, LevelOneIsWonFromAFreshInstall) {
     EXPECT_TRUE(player->dishesServed().count("juice1")) << log();
 }
 
+TEST_F(SeaFood, AFoodThatBurnsIsThrownAwayFreeByThePlayer) {
+    open(2);
+    fc::setActive(game->find("customerGenerator"), false);
+    onCashClick_forth::currentCashAmount = 30;
+    tap("seaFoods/food1");  // nobody will take it off in time
+    fc::GameObject* pot = obj("boilingPot/pot1");
+    ASSERT_TRUE(waitUntil([&] { return player->act() && player->binned() == 1; }, 25)) << log();
+    wait(0.5);
+    EXPECT_EQ(game->find("level_1/food1"), nullptr);
+    EXPECT_EQ(onCashClick_forth::currentCashAmount, 30);
+    tap("seaFoods/food1");  // the pot is free again
+    EXPECT_EQ(pot->tag(), "filled");
+    EXPECT_NE(game->find("level_1/food1"), nullptr);
+}
+
 struct Layout {
     int level;
     int upgrades;
