@@ -232,9 +232,9 @@ TEST(SeaFoodRequirements, LevelTwentyThreeWantsAnyJuiceMachineCountButOne) {
     GameHarness h;
     for (auto [count, met] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {0, true}, {3, true}}) {
         fc::Prefs::setInt("tea_count_forth", count);
-        EXPECT_EQ(loadLevels_forth::requirementMet(23), met) << count;
+        EXPECT_EQ(loadLevels_forth::requirementMetFor(23), met) << count;
     }
-    EXPECT_TRUE(loadLevels_forth::requirementMet(24));
+    EXPECT_TRUE(loadLevels_forth::requirementMetFor(24));
 }
 
 TEST_F(SeaFoodLevel, HomeFromTheFailedPromptGoesToTheLevelScreenAndShowsTheBanner) {
