@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "StationObjects.h"
+#include "core/NewSoundController.h"
+#include "core/veltramor_engine.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 
@@ -53,6 +56,13 @@ bool DragServe::leave(const fc::GameObject& other) {
 
 void DragServe::leave(fc::GameObject& other, const std::string& closeLid) {
     if (leave(other)) setSprite(&other, closeLid);
+}
+
+void DragServe::wrongDropFeedback() {
+    if (!isCustomerCollide || isCollide) return;
+    NewSoundController::Static->Play_invalidItemTouch();
+    if (veltramor_engine::isVibration) fc::Device::vibrate();
+    isCustomerCollide = false;
 }
 
 void DragServe::takeOff(fc::GameObject& item) {

@@ -47,6 +47,9 @@ public:
     // The same, and a dustbin left behind shows `closeLid` again.
     void leave(fc::GameObject& other, const std::string& closeLid);
 
+    // Released after touching a customer with nothing of its identity: the invalid-item sound and, when
+    // enabled, a vibration, once per such touch.
+    void wrongDropFeedback();
     // A drop that serves or bins: the item is off the counter and no longer over anything.
     void takeOff(fc::GameObject& item);
     // A drop that does neither: back to its rest scale, gliding home.

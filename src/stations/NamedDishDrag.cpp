@@ -1,10 +1,7 @@
 #include "NamedDishDrag.h"
 
 #include "StationObjects.h"
-#include "core/NewSoundController.h"
-#include "core/veltramor_engine.h"
 #include "customers/OrderServing.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Physics2D.h"
 
 namespace {
@@ -69,11 +66,7 @@ void NamedDishDrag::onContactExit(fc::Collider2D& other) { serve.leave(*other.ga
 
 void NamedDishDrag::onPointerUp() {
     fc::GameObject* self = gameObject();
-    if (serve.isCustomerCollide && !serve.isCollide) {
-        NewSoundController::Static->Play_invalidItemTouch();
-        if (veltramor_engine::isVibration) fc::Device::vibrate();
-        serve.isCustomerCollide = false;
-    }
+    serve.wrongDropFeedback();
     DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->name(), false) : DragServe::Drop::Nothing;
     // Over nothing, or over an entry served meanwhile or whose customer walked off: back to the slot.
     if (drop == DragServe::Drop::Nothing) {

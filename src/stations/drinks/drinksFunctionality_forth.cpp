@@ -6,7 +6,6 @@
 #include "levels/loadLevels_forth.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Audio.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Registry.h"
@@ -125,11 +124,7 @@ void drinksFunctionality_forth::onPointerUp() {
     if (!isDrinkReady) return;
     fc::GameObject* self = gameObject();
     setSortingOrder(self, sortingLayer);
-    if (serve.isCustomerCollide && !serve.isCollide) {
-        NewSoundController::Static->Play_invalidItemTouch();
-        if (veltramor_engine::isVibration) fc::Device::vibrate();
-        serve.isCustomerCollide = false;
-    }
+    serve.wrongDropFeedback();
     DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->name(), false) : DragServe::Drop::Nothing;
     if (drop == DragServe::Drop::Nothing) {
         serve.isCollide = false;
