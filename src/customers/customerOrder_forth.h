@@ -1,26 +1,21 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+#include "NamedOrderComposer.h"
 
 class DataEntry_forth;
 
-// The sea-food restaurant's order composer, on a customer's "order" bubble. When the bubble first shows it
-// takes the customer's item count and that many item codes off the level's lists and places one entry per
-// item; a list run dry orders "food2".
-class customerOrder_forth : public fc::Component {
+// The sea-food restaurant's order composer, on a customer's "order" bubble; a list run dry orders "food2".
+class customerOrder_forth : public NamedOrderComposer {
     FC_COMPONENT(customerOrder_forth)
 public:
-    fc::Ref<fc::GameObject> orderItem1, orderItem2, orderItem3;
-    int customerOrderItemCount = 0;
     fc::Ref<DataEntry_forth> lO_nI;
 
-    void onEnable() override;
-
-    void findOrderItemsNo();
-    void item_order_no(int code);
-    bool composed() const { return composed_; }
-
-private:
-    bool composed_ = false;
+protected:
+    std::vector<int>* custOrderNO() override;
+    std::vector<int>* itemsArray() override;
+    std::string entryTemplate(int /*code*/) override { return {}; }
+    // A copy of the level table's own entry template of that code.
+    fc::GameObject* makeEntry(int code) override;
+    int fallbackCode() const override { return 1; }
+    void findTable() override;
 };

@@ -26,7 +26,7 @@ std::vector<int> LevelProgress::keepBestStars(const std::string& key, int levelC
 }
 
 void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, LeaderboardScript_New* leaderboard,
-                             bool firstLevelAndEarnings) {
+                             bool firstLevelAndBonus) {
     auto report = [leaderboard](const char* id) {
         if (leaderboard) leaderboard->reportAchievement(id);
     };
@@ -44,7 +44,7 @@ void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, Leade
         }
     }
 
-    if (firstLevelAndEarnings && levelNo == 1) {
+    if (firstLevelAndBonus && levelNo == 1) {
         PrefCodec::storeBool("complete_1Level", true);
         report(AchievementIds::newCustomer);
         report(AchievementIds::firstLevel);
@@ -66,7 +66,7 @@ void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, Leade
 
     fc::Prefs::setInt("leaderBoardScore", readIntPref("leaderBoardScore") + cash);
 
-    if (firstLevelAndEarnings && cash >= levelMaximumMoney + 100) {
+    if (firstLevelAndBonus && cash >= levelMaximumMoney + 100) {
         PrefCodec::storeBool("earn100coinsMore", true);
         report(AchievementIds::hundredUnexpectedCoins);
     }

@@ -1,13 +1,12 @@
 #include "loadLevels_forth.h"
 
 #include "DataEntry_forth.h"
-#include "LevelProgress.h"
 #include "core/PrefCodec.h"
 #include "customers/customer_generator_forth.h"
 #include "customers/onCashClick_forth.h"
 #include "menus/level_forth.h"
-#include "menus/levelstardata.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/headless/StaticRegistry.h"
 #include "platform/prefs/Prefs.h"
@@ -23,7 +22,6 @@ FC_REGISTER_STATIC(loadLevels_forth, isStoreOpenInGamePlay)
 
 namespace {
 
-// The item a level needs before it may be played; levels not listed need none.
 struct Requirement {
     int levelNo;
     const char* key;
@@ -48,28 +46,22 @@ bool loadLevels_forth::requirementMetFor(int levelNo) {
     return true;
 }
 
-int& loadLevels_forth::selectedLevel() { return level_forth::selected_level; }
-int& loadLevels_forth::levelCash() { return onCashClick_forth::currentCashAmount; }
-bool& loadLevels_forth::allCustomersDone() { return customer_generator_forth::allCustomersDone; }
-
-int loadLevels_forth::unlocked(int levelNo) {
-    return levelstardata::at(levelstardata::loadPadded(kUnlockKey, kLastLevel, true), levelNo - 1);
-}
-void loadLevels_forth::saveUnlock(int levelNo) { LevelProgress::unlockNext(kUnlockKey, kLastLevel, levelNo); }
-void loadLevels_forth::saveStars(int levelNo, int stars) {
-    LevelProgress::keepBestStars(kStarKey, kLastLevel, levelNo, stars);
+PlayLevelLoader::Names loadLevels_forth::names() const {
+    return {"forth_gamePlay", "levelScreen_forth", "store_forth", kUnlockKey, kStarKey, kLastLevel};
 }
 
-LevelPromptPanel* loadLevels_forth::levelPrompt() const { return levelPrompt_.get(); }
+int& loadLevels_forth::selectedLevel() const { return level_forth::selected_level; }
+int& loadLevels_forth::levelCash() const { return onCashClick_forth::currentCashAmount; }
+bool& loadLevels_forth::allCustomersDone() const { return customer_generator_forth::allCustomersDone; }
 
-void loadLevels_forth::prepareLevel() {
-    if (fc::GameObject* panel = fc::GameObject::find("level_buy_panel"))
-        levelPrompt_ = panel->getComponentRef<showLevelPrompt_forth>();
+void loadLevels_forth::fillLevel() {
     DES = gameObject()->getComponentRef<DataEntry_forth>();
-    if (auto* table = DES.get()) table->dataEntry();
+    if (auto* table = DES.get())
+        table->dataEntry();
+    else
+        fc::Log::warning("loadLevels_forth: no DataEntry_forth on levelLoader");
 }
 
-void loadLevels_forth::startPlay() {
-    fc::setActive(shutter, false);
-    startRoutine("timer");
+LevelPromptPanel* loadLevels_forth::findPrompt(fc::GameObject& panel) const {
+    return panel.getComponent<showLevelPrompt_forth>();
 }

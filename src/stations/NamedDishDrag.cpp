@@ -5,15 +5,12 @@
 #include "platform/engine/Physics2D.h"
 
 namespace {
-constexpr float kLift = 0.7f;
 constexpr float kGlideRate = 20;
 }  // namespace
 
 void NamedDishDrag::describe(fc::Fields& f) {
     f.field("openDustbin", openDustbin);
     f.field("closeDustbin", closeDustbin);
-    f.field("initial_position", serve.initial_position);
-    f.field("initial_scale", serve.initial_scale);
 }
 
 void NamedDishDrag::awake() {
@@ -21,23 +18,22 @@ void NamedDishDrag::awake() {
 }
 
 void NamedDishDrag::start() {
-    // The source has placed the dish on its slot by now.
+    // Its source has placed it on its slot by now.
     serve.begin(*gameObject());
 }
 
-void NamedDishDrag::setDishOrder(int order) { setSortingOrder(gameObject(), order); }
-
 void NamedDishDrag::update() {
+    fc::GameObject* self = gameObject();
     if (!serve.isReturnBack) return;
     serve.isCollide = false;
-    if (!serve.atHome(*gameObject())) {
-        serve.glideHome(*gameObject(), kGlideRate);
+    if (!serve.atHome(*self)) {
+        serve.glideHome(*self, kGlideRate);
         if (!snapQueued_) {
             snapQueued_ = true;
             startRoutine("intial_position_assign");
         }
     }
-    if (serve.atHome(*gameObject())) serve.isReturnBack = false;
+    if (serve.atHome(*self)) serve.isReturnBack = false;
 }
 
 fc::Routine NamedDishDrag::intial_position_assign() {
@@ -46,16 +42,18 @@ fc::Routine NamedDishDrag::intial_position_assign() {
     if (!serve.atHome(*gameObject())) gameObject()->setPosition(serve.initial_position);
 }
 
+void NamedDishDrag::setDishOrder(int order) { setSortingOrder(gameObject(), order); }
+
 void NamedDishDrag::onPointerDown() {
-    nameFromContents();
+    beforePress();
     const float s = pressedScale();
     gameObject()->setLocalScale({s, s, s});
 }
 
 void NamedDishDrag::onPointerDrag() {
     serve.isReturnBack = false;
-    setDishOrder(8);
-    DragServe::followPointer(*gameObject(), kLift);
+    setDishOrder(dragSortingOrder());
+    DragServe::followPointer(*gameObject(), lift());
 }
 
 void NamedDishDrag::touching(fc::Collider2D& other) {
@@ -66,22 +64,25 @@ void NamedDishDrag::onContactExit(fc::Collider2D& other) { serve.leave(*other.ga
 
 void NamedDishDrag::onPointerUp() {
     fc::GameObject* self = gameObject();
+    const std::string identity = self->name();
     serve.wrongDropFeedback();
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->name(), false) : DragServe::Drop::Nothing;
-    // Over nothing, or over an entry served meanwhile or whose customer walked off: back to the slot.
+    // Checked afresh: another dish may have served the entry, or its customer walked off, during the drag.
+    DragServe::Drop drop = serve.isCollide ? serve.dropKind(identity, false) : DragServe::Drop::Nothing;
     if (drop == DragServe::Drop::Nothing) {
         serve.isCollide = false;
-        setDishOrder(2);
+        setDishOrder(restSortingOrder());
         serve.sendHome(*self);
         return;
     }
     serve.takeOff(*self);
     if (drop == DragServe::Drop::Entry) {
-        // The bonus goes to the customer whose entry this is, whoever else the dish brushed past.
-        serveOrderEntry(serve.baked.get());
+        fc::GameObject* entry = serve.baked.get();
+        // The bonus goes to the customer whose entry this is, not to the last one brushed past.
+        if (serveOrderEntry(entry)) onServed(*entry);
     } else {
         setSprite(serve.dustbin(), closeDustbin);
         chargeDustbin(binCharge());
+        onBinned();
     }
     fc::GameObject::destroy(self);
 }

@@ -4,19 +4,20 @@
 
 #include "DragServe.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 
-// A plated dish whose object name is its identity, dragged onto a customer or the dustbin: the salad bar's
-// plates and the sea-food restaurant's pizzas and plates. Over a customer without an entry of its name the
-// release gives the wrong-item feedback; over nothing it glides home, with a snap shortly after in case the
-// glide has not arrived. A served or binned dish is destroyed at once; its slot is reclaimed by its source.
+// A dish whose object name is its identity (the salad bar's plates and fries, the sea-food pizzas and
+// plates). Pressed it grows; dragged it rides above the finger; released over a customer's waiting entry
+// of its name it serves it, over the dustbin it is binned for a charge; anywhere else it flies home.
+// The restaurant classes keep their own sprites and may change the charge or the look of a press.
 class NamedDishDrag : public fc::Component {
 public:
-    // Named by the dish classes; this is only the shared part.
+    // Named by the restaurant classes; this is only the shared part.
     static constexpr const char* kClassName = "NamedDishDrag";
 
+    DragServe serve;
     std::string openDustbin;
     std::string closeDustbin;
-    DragServe serve;
 
     void awake() override;
     void start() override;
@@ -30,12 +31,18 @@ public:
     void describe(fc::Fields& f) override;
 
 protected:
-    virtual float pressedScale() const = 0;
-    // Runs first on a press: a dish may take its name from what lies on it.
-    virtual void nameFromContents() {}
-    // Sorting order of the dish (and what it carries) while dragged and once back.
-    virtual void setDishOrder(int order);
+    virtual float pressedScale() const { return 1.5f; }
+    virtual float lift() const { return 0.7f; }
     virtual int binCharge() const { return 8; }
+    virtual int dragSortingOrder() const { return 8; }
+    virtual int restSortingOrder() const { return 2; }
+    // Runs first on a press: a dish may take its name from what lies on it.
+    virtual void beforePress() {}
+    // Puts the dish, and whatever it carries, at a sorting order.
+    virtual void setDishOrder(int order);
+    // After a serve or a bin, before the dish is destroyed.
+    virtual void onServed(fc::GameObject& /*entry*/) {}
+    virtual void onBinned() {}
 
 private:
     fc::Routine intial_position_assign();

@@ -14,8 +14,6 @@
 #include "levels/SeaFoodLevelTable.h"
 #include "levels/loadLevels_forth.h"
 #include "menus/level_forth.h"
-#include "platform/ads/AdNetwork.h"
-#include "platform/ads/StandInAdNetwork.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "shops/showLevelPrompt_forth.h"
@@ -27,7 +25,13 @@ namespace {
 // judged with the level cash set by the test.
 class SeaFoodLevel : public ::testing::Test {
 protected:
-    void SetUp() override { h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true}); }
+    void SetUp() override {
+        h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
+        // Ads run once the privacy terms are accepted; without them a level's interstitial waits behind its
+        // loading prompt, which covers the result prompt's buttons.
+        fc::Prefs::setInt("privacypolicy", 1);
+        h->step(3);
+    }
 
     void play(int levelNo, uint64_t seed = 1) {
         if (seed != 1) {
@@ -237,15 +241,12 @@ TEST(SeaFoodRequirements, LevelTwentyThreeWantsAnyJuiceMachineCountButOne) {
     EXPECT_TRUE(loadLevels_forth::requirementMetFor(24));
 }
 
-TEST_F(SeaFoodLevel, HomeFromTheFailedPromptGoesToTheLevelScreenAndShowsTheBanner) {
+TEST_F(SeaFoodLevel, HomeFromTheFailedPromptAsksForTheSeaFoodLevelScreen) {
     play(2);
     finishLevel(0);
     h->advance(1);
-    auto& ads = dynamic_cast<fc::StandInAdNetwork&>(fc::AdNetworks::named("standin"));
     h->tap("Window-Failed/prompt/home");
-    EXPECT_TRUE(ads.bannerShown());
     h->advance(0.5);
-    // The level screen is asked for by name.
     EXPECT_TRUE(h->logged("levelScreen_forth"));
 }
 

@@ -13,7 +13,7 @@ fc::GameObject* shownChild(const fc::GameObject* plate, int i) {
 }
 }  // namespace
 
-void plateFunctionality_forth::nameFromContents() {
+void plateFunctionality_forth::beforePress() {
     fc::GameObject* self = gameObject();
     fc::GameObject* food = shownChild(self, 0);
     if (!food) return;

@@ -8,6 +8,6 @@ class plateFunctionality_forth : public NamedDishDrag {
     FC_COMPONENT(plateFunctionality_forth)
 protected:
     float pressedScale() const override { return 1.2f; }
-    void nameFromContents() override;
+    void beforePress() override;
     void setDishOrder(int order) override;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "InPlayDessertShop.h"
+#include "InGameDessertShop.h"
 
-// The breakfast bar's in-play dessert shop: nine portions of a dessert for 89 coins.
-class InGamePuddingBuy : public InPlayDessertShop {
+// The breakfast bar's in-play dessert shop: nine portions of a dessert for 89 coins without leaving the level.
+class InGamePuddingBuy : public InGameDessertShop {
     FC_COMPONENT(InGamePuddingBuy)
 public:
     static constexpr int kCoinsNeeded = 90;
@@ -11,13 +11,14 @@ public:
 
     void describe(fc::Fields& f) override;
 
-    void buyCupcake() { buy(0); }
-    void buyGujia() { buy(1); }
-    void buycake() { buy(2); }
-    void buyCorn() { buy(3); }
-    void buySandwich() { buy(4); }
+    void buyCupcake();
+    void buyGujia();
+    void buycake();
+    void buyCorn();
+    void buySandwich();
 
 protected:
-    const std::vector<Item>& items() const override;
+    std::span<const Item> items() const override;
+    int coinsNeeded() const override { return kCoinsNeeded; }
     int price() const override { return kPrice; }
 };

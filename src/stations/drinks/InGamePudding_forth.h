@@ -1,19 +1,18 @@
 #pragma once
 
-#include "stations/drinks/InPlayDessertShop.h"
+#include "InGameDessertShop.h"
 
-// The sea-food restaurant's in-play candy shop: nine candies for 250 coins.
-class InGamePudding_forth : public InPlayDessertShop {
+// The sea-food restaurant's in-play candy shop: nine candies for 250 coins, with at least 251 coins in hand.
+class InGamePudding_forth : public InGameDessertShop {
     FC_COMPONENT(InGamePudding_forth)
 public:
-    static constexpr int kPrice = 250;
-
     void describe(fc::Fields& f) override;
 
-    void buyCandy1() { buy(0); }
-    void buyCandy2() { buy(1); }
+    void buyCandy1();
+    void buyCandy2();
 
 protected:
-    const std::vector<Item>& items() const override;
-    int price() const override { return kPrice; }
+    std::span<const Item> items() const override;
+    int coinsNeeded() const override { return 251; }
+    int price() const override { return 250; }
 };
