@@ -15,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "shops/showLevelPrompt_saladBar.h"
+#include "support/AdsReady.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -25,10 +26,7 @@ class SaladBarLevel : public ::testing::Test {
 protected:
     void SetUp() override {
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
-        // Ads run once the privacy terms are accepted; without them a level's interstitial waits behind its
-        // loading prompt, which covers the result prompt's buttons.
-        fc::Prefs::setInt("privacypolicy", 1);
-        h->step(3);
+        acceptPrivacyAndWarmUpAds(*h);
     }
 
     void play(int levelNo) {

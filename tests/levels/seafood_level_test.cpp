@@ -17,6 +17,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "shops/showLevelPrompt_forth.h"
+#include "support/AdsReady.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -27,16 +28,14 @@ class SeaFoodLevel : public ::testing::Test {
 protected:
     void SetUp() override {
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
-        // Ads run once the privacy terms are accepted; without them a level's interstitial waits behind its
-        // loading prompt, which covers the result prompt's buttons.
-        fc::Prefs::setInt("privacypolicy", 1);
-        h->step(3);
+        acceptPrivacyAndWarmUpAds(*h);
     }
 
     void play(int levelNo, uint64_t seed = 1) {
         if (seed != 1) {
             h.reset();
             h = std::make_unique<GameHarness>(HarnessOptions{.seed = seed, .bootstrap = true});
+            acceptPrivacyAndWarmUpAds(*h);
         }
         level_forth::selected_level = levelNo;
         h->load("forth_gamePlay");

@@ -15,6 +15,7 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Sprite.h"
 #include "platform/prefs/Prefs.h"
+#include "support/AdsReady.h"
 #include "support/GameHarness.h"
 #include "support/SeaFoodPlayer.h"
 #include "support/SeaFoodPurchases.h"
@@ -27,6 +28,7 @@ protected:
         HarnessOptions o;
         o.bootstrap = true;
         game = std::make_unique<GameHarness>(o);
+        acceptPrivacyAndWarmUpAds(*game);
         player = std::make_unique<SeaFoodPlayer>(*game);
     }
 
