@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     static constexpr float kWalkInSpeed = 9;
     static constexpr float kWalkOutSpeed = 13;
     static constexpr int kSeats = 4;
+    // The seat markers kept in four class statics, `customer1` to `customer4`.
+    using SeatStatics = std::array<fc::Ref<fc::GameObject>*, kSeats>;
 
     fc::Ref<fc::GameObject> customer_1, customer_2, customer_3, customer_4;
     std::vector<int> initial_x{-14, 14};
@@ -62,6 +65,12 @@ protected:
     virtual void onWalkingOut(int /*k*/, fc::GameObject* /*customer*/, bool /*arrived*/) {}
 
     bool anyCustomerPresent();
+    static fc::GameObject* seatIn(const SeatStatics& seats, int k);
+    static void setSeatIn(const SeatStatics& seats, int k, fc::GameObject* marker);
+    // A customer of a look from a template list (look 1 is its first entry); nothing outside the list.
+    static fc::GameObject* customerFromTemplates(const std::vector<std::string>& templates, int look);
+    // Once the whole quota has come and no seat has a customer, raises the flag and starts the count again.
+    void raiseWhenAllDone(bool& allCustomersDone);
     void spawn(int k);
     fc::Routine generate_customer();
     fc::Routine seatRoutine(int k);

@@ -1,7 +1,6 @@
 #include "customer_generator.h"
 
 #include "core/PrefCodec.h"
-#include "core/manager.h"
 #include "levels/loadLevels.h"
 #include "menus/level.h"
 #include "platform/engine/Physics2D.h"
@@ -30,38 +29,14 @@ std::vector<std::string> customer_generator::markersForLevel(int level) {
 
 std::vector<std::string> customer_generator::seatMarkerNames() const { return markersForLevel(level::selected_level); }
 
-fc::GameObject* customer_generator::seat(int k) {
-    switch (k) {
-        case 1:
-            return customer1.get();
-        case 2:
-            return customer2.get();
-        case 3:
-            return customer3.get();
-        case 4:
-            return customer4.get();
-        default:
-            return nullptr;
-    }
-}
+namespace {
+const CustomerGeneratorCore::SeatStatics kSeatStatics{&customer_generator::customer1, &customer_generator::customer2,
+                                                      &customer_generator::customer3, &customer_generator::customer4};
+}  // namespace
 
-void customer_generator::setSeatMarker(int k, fc::GameObject* marker) {
-    fc::Ref<fc::GameObject> r = marker ? marker->ref() : fc::Ref<fc::GameObject>{};
-    switch (k) {
-        case 1:
-            customer1 = r;
-            break;
-        case 2:
-            customer2 = r;
-            break;
-        case 3:
-            customer3 = r;
-            break;
-        default:
-            customer4 = r;
-            break;
-    }
-}
+fc::GameObject* customer_generator::seat(int k) { return seatIn(kSeatStatics, k); }
+
+void customer_generator::setSeatMarker(int k, fc::GameObject* marker) { setSeatIn(kSeatStatics, k, marker); }
 
 std::vector<float> customer_generator::openingWaits() const {
     const int lv = level::selected_level;
@@ -80,12 +55,7 @@ fc::GameObject* customer_generator::makeCustomer(int look) {
 bool customer_generator::levelComplete() const { return loadLevels::isLevelComplete; }
 bool customer_generator::playFrozen() const { return loadLevels::isStoreOpenInGamePlay; }
 
-void customer_generator::quotaCheck() {
-    if (currentNoOfCustomers == manager::totalCustomers && !anyCustomerPresent()) {
-        allCustomersDone = true;
-        currentNoOfCustomers = 0;
-    }
-}
+void customer_generator::quotaCheck() { raiseWhenAllDone(allCustomersDone); }
 
 void customer_generator::onSeated(int k, fc::GameObject* /*customer*/) {
     if (k != 1) return;

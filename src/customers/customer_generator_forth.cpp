@@ -1,9 +1,7 @@
 #include "customer_generator_forth.h"
 
-#include "core/manager.h"
 #include "levels/loadLevels_forth.h"
 #include "platform/engine/Registry.h"
-#include "platform/engine/Resources.h"
 #include "platform/headless/StaticRegistry.h"
 
 FC_REGISTER_COMPONENT(customer_generator_forth)
@@ -32,38 +30,19 @@ std::vector<std::string> customer_generator_forth::seatMarkerNames() const {
     return {"customer3_1", "customer3_2", "customer3_3", "customer4"};
 }
 
-fc::GameObject* customer_generator_forth::seat(int k) {
-    switch (k) {
-        case 1:
-            return customer1.get();
-        case 2:
-            return customer2.get();
-        case 3:
-            return customer3.get();
-        case 4:
-            return customer4.get();
-        default:
-            return nullptr;
-    }
-}
+namespace {
+const CustomerGeneratorCore::SeatStatics kSeatStatics{
+    &customer_generator_forth::customer1, &customer_generator_forth::customer2, &customer_generator_forth::customer3,
+    &customer_generator_forth::customer4};
+}  // namespace
 
-void customer_generator_forth::setSeatMarker(int k, fc::GameObject* marker) {
-    fc::Ref<fc::GameObject> r = marker ? marker->ref() : fc::Ref<fc::GameObject>{};
-    fc::Ref<fc::GameObject>* seats[] = {&customer1, &customer2, &customer3, &customer4};
-    if (k >= 1 && k <= 4) *seats[k - 1] = r;
-}
+fc::GameObject* customer_generator_forth::seat(int k) { return seatIn(kSeatStatics, k); }
 
-fc::GameObject* customer_generator_forth::makeCustomer(int look) {
-    if (look < 1 || look > static_cast<int>(customers.size())) return nullptr;
-    return fc::Resources::instantiate(customers[size_t(look - 1)]);
-}
+void customer_generator_forth::setSeatMarker(int k, fc::GameObject* marker) { setSeatIn(kSeatStatics, k, marker); }
+
+fc::GameObject* customer_generator_forth::makeCustomer(int look) { return customerFromTemplates(customers, look); }
 
 bool customer_generator_forth::levelComplete() const { return loadLevels_forth::isLevelComplete; }
 bool customer_generator_forth::playFrozen() const { return loadLevels_forth::isStoreOpenInGamePlay; }
 
-void customer_generator_forth::quotaCheck() {
-    if (currentNoOfCustomers == manager::totalCustomers && !anyCustomerPresent()) {
-        allCustomersDone = true;
-        currentNoOfCustomers = 0;
-    }
-}
+void customer_generator_forth::quotaCheck() { raiseWhenAllDone(allCustomersDone); }
