@@ -65,6 +65,25 @@ void DragServe::wrongDropFeedback() {
     isCustomerCollide = false;
 }
 
+DragServe::Drop DragServe::releaseNamed(fc::GameObject& item, const std::string& closeLid, int binCharge) {
+    wrongDropFeedback();
+    // Checked afresh: the entry may have been served by another item, or its customer walked off.
+    Drop drop = isCollide ? dropKind(item.name(), false) : Drop::Nothing;
+    if (drop == Drop::Nothing) {
+        isCollide = false;
+        sendHome(item);
+        return drop;
+    }
+    takeOff(item);
+    if (drop == Drop::Entry) {
+        // The bonus goes to the customer whose entry this is, whoever else the item brushed past.
+        return serveOrderEntry(baked.get()) ? Drop::Entry : Drop::Nothing;
+    }
+    setSprite(dustbin(), closeLid);
+    chargeDustbin(binCharge);
+    return Drop::Dustbin;
+}
+
 void DragServe::takeOff(fc::GameObject& item) {
     isCollide = false;
     isReturnBack = false;

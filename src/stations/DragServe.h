@@ -50,6 +50,11 @@ public:
     // Released after touching a customer with nothing of its identity: the invalid-item sound and, when
     // enabled, a vibration, once per such touch.
     void wrongDropFeedback();
+    // The release of an item known by its name: the wrong-drop feedback, then over a waiting entry of its name
+    // it serves it, over the dustbin it bins (closing the lid and charging `binCharge`), anywhere else it
+    // glides home (isReturnBack). Returns what happened; Entry only when the entry was served. The caller
+    // destroys an item that is not gliding home.
+    Drop releaseNamed(fc::GameObject& item, const std::string& closeLid, int binCharge);
     // A drop that serves or bins: the item is off the counter and no longer over anything.
     void takeOff(fc::GameObject& item);
     // A drop that does neither: back to its rest scale, gliding home.

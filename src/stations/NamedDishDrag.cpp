@@ -1,7 +1,6 @@
 #include "NamedDishDrag.h"
 
 #include "StationObjects.h"
-#include "customers/OrderServing.h"
 #include "platform/engine/Physics2D.h"
 
 namespace {
@@ -64,25 +63,12 @@ void NamedDishDrag::onContactExit(fc::Collider2D& other) { serve.leave(*other.ga
 
 void NamedDishDrag::onPointerUp() {
     fc::GameObject* self = gameObject();
-    const std::string identity = self->name();
-    serve.wrongDropFeedback();
-    // Checked afresh: another dish may have served the entry, or its customer walked off, during the drag.
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(identity, false) : DragServe::Drop::Nothing;
-    if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
+    const DragServe::Drop drop = serve.releaseNamed(*self, closeDustbin, binCharge());
+    if (serve.isReturnBack) {
         setDishOrder(restSortingOrder());
-        serve.sendHome(*self);
         return;
     }
-    serve.takeOff(*self);
-    if (drop == DragServe::Drop::Entry) {
-        fc::GameObject* entry = serve.baked.get();
-        // The bonus goes to the customer whose entry this is, not to the last one brushed past.
-        if (serveOrderEntry(entry)) onServed(*entry);
-    } else {
-        setSprite(serve.dustbin(), closeDustbin);
-        chargeDustbin(binCharge());
-        onBinned();
-    }
+    if (drop == DragServe::Drop::Entry) onServed(*serve.baked.get());
+    if (drop == DragServe::Drop::Dustbin) onBinned();
     fc::GameObject::destroy(self);
 }

@@ -1,6 +1,5 @@
 #include "NamedCandyDrag.h"
 
-#include "customers/OrderServing.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/prefs/Prefs.h"
 #include "stations/StationObjects.h"
@@ -73,26 +72,13 @@ void NamedCandyDrag::onPointerUp() {
     fc::GameObject* self = gameObject();
     if (puddingType == 1) startRoutine("disable_sprite");
     setSortingOrder(self, sortingLayer);
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->name(), false) : DragServe::Drop::Nothing;
-    if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
-        serve.sendHome(*self);
-        return;
-    }
+    // A candy gives no wrong-drop feedback: its touches never count as a customer touched.
+    const DragServe::Drop drop = serve.releaseNamed(*self, closeDustbin, 5);
+    if (serve.isReturnBack) return;
     stopRoutine("disable_sprite");
-    serve.takeOff(*self);
     const bool stocked = puddingType == 1 && self->name().rfind("candy", 0) == 0;
-    if (drop == DragServe::Drop::Entry) {
-        // The bonus goes to the customer whose entry this is, whoever else the candy brushed past.
-        if (serveOrderEntry(serve.baked.get()) && stocked) {
-            takePortion();
-            fc::Prefs::setInt(kServeCount, fc::Prefs::getInt(kServeCount) + 1);
-        }
-    } else {
-        if (stocked) takePortion();
-        setSprite(serve.dustbin(), closeDustbin);
-        chargeDustbin(5);
-    }
+    if (stocked && drop != DragServe::Drop::Nothing) takePortion();
+    if (stocked && drop == DragServe::Drop::Entry) fc::Prefs::setInt(kServeCount, fc::Prefs::getInt(kServeCount) + 1);
     if (puddingType == 1 && fc::Prefs::getInt(kServeCount) >= 50) fc::Prefs::setInt(kServeCount, 0);
     fc::GameObject::destroy(self, 0.1f);
 }

@@ -2,7 +2,6 @@
 
 #include "core/NewSoundController.h"
 #include "core/veltramor_engine.h"
-#include "customers/OrderServing.h"
 #include "levels/loadLevels_forth.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Audio.h"
@@ -124,21 +123,8 @@ void drinksFunctionality_forth::onPointerUp() {
     if (!isDrinkReady) return;
     fc::GameObject* self = gameObject();
     setSortingOrder(self, sortingLayer);
-    serve.wrongDropFeedback();
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->name(), false) : DragServe::Drop::Nothing;
-    if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
-        serve.sendHome(*self);
-        return;
-    }
-    serve.takeOff(*self);
-    if (drop == DragServe::Drop::Entry) {
-        // The bonus goes to the customer whose entry this is, whoever else the cup brushed past.
-        serveOrderEntry(serve.baked.get());
-    } else {
-        setSprite(serve.dustbin(), closeDustbin);
-        chargeDustbin(5);
-    }
+    serve.releaseNamed(*self, closeDustbin, 5);
+    if (serve.isReturnBack) return;
     isDrinkReady = false;
     fc::GameObject::destroy(self, 0.2f);
 }
