@@ -2,6 +2,7 @@
 #include "customers/customers_forth.h"
 #include "customers/onCashClick_forth.h"
 #include "platform/engine/Time.h"
+#include "stations/drinks/NamedCandyDrag.h"
 #include "stations/drinks/coffee_tea_generate_forth.h"
 #include "stations/drinks/drinksFunctionality_forth.h"
 #include "stations/drinks/puddingGenerator_forth.h"
@@ -92,6 +93,23 @@ TEST_F(SeaFoodCounter, AJuiceServesOnlyItsOwnKindAndFreesItsMachine) {
     EXPECT_NE(cup(2), nullptr);
 }
 
+TEST_F(SeaFoodCounter, PressingAReadyJuiceAgainDoesNotGrowItFurther) {
+    openCounter(false, 4);
+    tap("teaGenerator/tea_place1");
+    fc::GameObject* j = cup(1);
+    const fc::Vec3 rest = j->localScale();
+    holdAt(j, j->position());  // not ready yet: a press leaves it as it is
+    EXPECT_EQ(j->localScale(), rest);
+    letGo();
+    wait(4.1);
+    for (int i = 0; i < 2; ++i) {
+        holdAt(j, j->position());
+        EXPECT_EQ(j->localScale(), (rest + fc::Vec3{0.2f, 0.2f, 0.2f}));
+        letGo();
+        EXPECT_EQ(j->localScale(), rest);
+    }
+}
+
 TEST_F(SeaFoodCounter, ABinnedJuiceCostsFive) {
     openCounter(false, 4);
     onCashClick_forth::currentCashAmount = 9;
@@ -121,6 +139,24 @@ TEST_F(SeaFoodCounter, ACandyServedTakesAPortionAndTheBowlLaysOutTheNext) {
     fc::GameObject* next = game->component<puddingGenerator_forth>("candy2_Bowl").candy2.get();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next->serial(), first);
+}
+
+TEST_F(SeaFoodCounter, AnItemOfAnotherTypeServesWithoutTouchingTheStockAndStaysInSight) {
+    openCounter(true);
+    auto seated = seatedCustomers(1);
+    ASSERT_EQ(seated.size(), 1u);
+    orderOnly(seated[0], {"candy1"});
+    fc::GameObject* c = game->component<puddingGenerator_forth>("candy1_Bowl").candy1.get();
+    ASSERT_NE(c, nullptr);
+    c->getComponent<NamedCandyDrag>()->puddingType = 2;
+    holdAt(c, {0, 0.5f, 0});
+    letGo();
+    ASSERT_TRUE(waitUntil([&] { return !c->getComponent<NamedCandyDrag>()->serve.isReturnBack; }, 2));
+    EXPECT_TRUE(pictureShown(c));
+    player->dragOnto(c, seated[0]);
+    EXPECT_EQ(entries(seated[0]).back()->tag(), "ordered");
+    EXPECT_EQ(game->prefInt("isCandy1_count_forth"), 5);
+    EXPECT_EQ(game->prefInt("PuddingsServe_customerCount"), 0);
 }
 
 TEST_F(SeaFoodCounter, ABowlWithoutStockLaysNothingAndTheSignSaysWhatIsLeft) {
