@@ -28,6 +28,13 @@ fc::Ref<fc::GameObject>& CustomerGeneratorCore::customerAt(int k) {
     }
 }
 
+fc::Ref<fc::GameObject>* CustomerGeneratorCore::seatStatic(int k, fc::Ref<fc::GameObject>& s1,
+                                                           fc::Ref<fc::GameObject>& s2, fc::Ref<fc::GameObject>& s3,
+                                                           fc::Ref<fc::GameObject>& s4) {
+    fc::Ref<fc::GameObject>* seats[kSeats] = {&s1, &s2, &s3, &s4};
+    return k >= 1 && k <= kSeats ? seats[k - 1] : nullptr;
+}
+
 fc::Vec3& CustomerGeneratorCore::exitPointOf(int k) {
     switch (k) {
         case 1:
@@ -104,14 +111,6 @@ void CustomerGeneratorCore::spawn(int k) {
     onSpawned(k, c);
     fc::Engine::get().trace("customer spawned seat " + std::to_string(k) + " look " + std::to_string(thisLook) +
                             " from x " + std::to_string(int(x)));
-}
-
-fc::GameObject* CustomerGeneratorCore::seatIn(const SeatStatics& seats, int k) {
-    return k >= 1 && k <= kSeats ? seats[size_t(k - 1)]->get() : nullptr;
-}
-
-void CustomerGeneratorCore::setSeatIn(const SeatStatics& seats, int k, fc::GameObject* marker) {
-    if (k >= 1 && k <= kSeats) *seats[size_t(k - 1)] = marker ? marker->ref() : fc::Ref<fc::GameObject>{};
 }
 
 fc::GameObject* CustomerGeneratorCore::customerFromTemplates(const std::vector<std::string>& templates, int look) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,6 @@ public:
     static constexpr float kWalkInSpeed = 9;
     static constexpr float kWalkOutSpeed = 13;
     static constexpr int kSeats = 4;
-    // The seat markers kept in four class statics, `customer1` to `customer4`.
-    using SeatStatics = std::array<fc::Ref<fc::GameObject>*, kSeats>;
 
     fc::Ref<fc::GameObject> customer_1, customer_2, customer_3, customer_4;
     std::vector<int> initial_x{-14, 14};
@@ -39,6 +36,9 @@ public:
     fc::Ref<fc::GameObject>& customerAt(int k);
     fc::Vec3& exitPointOf(int k);
     virtual fc::GameObject* seatMarker(int k) const = 0;
+    // Seat k's place among a restaurant's four seat statics; nothing for any other number.
+    static fc::Ref<fc::GameObject>* seatStatic(int k, fc::Ref<fc::GameObject>& s1, fc::Ref<fc::GameObject>& s2,
+                                               fc::Ref<fc::GameObject>& s3, fc::Ref<fc::GameObject>& s4);
 
 protected:
     // Seat markers of this level, seats 1 to 4, kept in the restaurant's class statics.
@@ -65,8 +65,6 @@ protected:
     virtual void onWalkingOut(int /*k*/, fc::GameObject* /*customer*/, bool /*arrived*/) {}
 
     bool anyCustomerPresent();
-    static fc::GameObject* seatIn(const SeatStatics& seats, int k);
-    static void setSeatIn(const SeatStatics& seats, int k, fc::GameObject* marker);
     // A customer of a look from a template list (look 1 is its first entry); nothing outside the list.
     static fc::GameObject* customerFromTemplates(const std::vector<std::string>& templates, int look);
     // Once the whole quota has come and no seat has a customer, raises the flag and starts the count again.

@@ -1,6 +1,7 @@
 #include "customer_generator.h"
 
 #include "core/PrefCodec.h"
+#include "core/manager.h"
 #include "levels/loadLevels.h"
 #include "menus/level.h"
 #include "platform/engine/Physics2D.h"
@@ -29,14 +30,15 @@ std::vector<std::string> customer_generator::markersForLevel(int level) {
 
 std::vector<std::string> customer_generator::seatMarkerNames() const { return markersForLevel(level::selected_level); }
 
-namespace {
-const CustomerGeneratorCore::SeatStatics kSeatStatics{&customer_generator::customer1, &customer_generator::customer2,
-                                                      &customer_generator::customer3, &customer_generator::customer4};
-}  // namespace
+fc::GameObject* customer_generator::seat(int k) {
+    fc::Ref<fc::GameObject>* r = seatStatic(k, customer1, customer2, customer3, customer4);
+    return r ? r->get() : nullptr;
+}
 
-fc::GameObject* customer_generator::seat(int k) { return seatIn(kSeatStatics, k); }
-
-void customer_generator::setSeatMarker(int k, fc::GameObject* marker) { setSeatIn(kSeatStatics, k, marker); }
+void customer_generator::setSeatMarker(int k, fc::GameObject* marker) {
+    if (fc::Ref<fc::GameObject>* r = seatStatic(k, customer1, customer2, customer3, customer4))
+        *r = marker ? marker->ref() : fc::Ref<fc::GameObject>{};
+}
 
 std::vector<float> customer_generator::openingWaits() const {
     const int lv = level::selected_level;

@@ -30,15 +30,15 @@ std::vector<std::string> customer_generator_forth::seatMarkerNames() const {
     return {"customer3_1", "customer3_2", "customer3_3", "customer4"};
 }
 
-namespace {
-const CustomerGeneratorCore::SeatStatics kSeatStatics{
-    &customer_generator_forth::customer1, &customer_generator_forth::customer2, &customer_generator_forth::customer3,
-    &customer_generator_forth::customer4};
-}  // namespace
+fc::GameObject* customer_generator_forth::seat(int k) {
+    fc::Ref<fc::GameObject>* r = seatStatic(k, customer1, customer2, customer3, customer4);
+    return r ? r->get() : nullptr;
+}
 
-fc::GameObject* customer_generator_forth::seat(int k) { return seatIn(kSeatStatics, k); }
-
-void customer_generator_forth::setSeatMarker(int k, fc::GameObject* marker) { setSeatIn(kSeatStatics, k, marker); }
+void customer_generator_forth::setSeatMarker(int k, fc::GameObject* marker) {
+    if (fc::Ref<fc::GameObject>* r = seatStatic(k, customer1, customer2, customer3, customer4))
+        *r = marker ? marker->ref() : fc::Ref<fc::GameObject>{};
+}
 
 fc::GameObject* customer_generator_forth::makeCustomer(int look) { return customerFromTemplates(customers, look); }
 

@@ -215,7 +215,7 @@ TEST_P(SeaFoodNextLevel, NeedsTheLevelsItemOrOffersIt) {
     EXPECT_TRUE(h->active("level_buy_panel/prompt_level" + std::to_string(r.nextLevel)));
     EXPECT_EQ(h->scene(), "forth_gamePlay");
 
-    h->component<showLevelPrompt_forth>("level_buy_panel").closePrompt();
+    h->component<showLevelPrompt_forth>("level_buy_panel").closeprompt();
     fc::Prefs::setInt(r.key, r.met);
     h->tap("Window-Completed/prompt/next");
     h->step(2);
@@ -230,6 +230,22 @@ INSTANTIATE_TEST_SUITE_P(Items, SeaFoodNextLevel,
                                            Requirement{23, "tea_count_forth", 1, 2},
                                            Requirement{28, "isfood3Bought_forth", 0, 1}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.nextLevel); });
+
+TEST_F(SeaFoodLevel, LevelTwentyThreesPromptSellsTheSecondJuiceMachineAndStartsTheLevel) {
+    PrefCodec::storeIntArray(loadLevels_forth::kUnlockKey, std::vector<int>(60, 1));
+    fc::Prefs::setInt("tea_count_forth", 1);
+    fc::Prefs::setInt("Total_Cash", 6000);
+    winAndWait(22, 0.5f);
+    h->tap("Window-Completed/prompt/next");
+    h->step(2);
+    ASSERT_TRUE(h->active("level_buy_panel/prompt_level23"));
+    h->tap("level_buy_panel/prompt_level23/buy");
+    h->step(2);
+    EXPECT_EQ(h->prefInt("tea_count_forth"), 2);
+    EXPECT_EQ(h->scene(), "forth_gamePlay");
+    EXPECT_EQ(manager::levelTarget, kSeaFoodLevels[22].target);
+    EXPECT_TRUE(h->active("teaGenerator/tea_place2"));
+}
 
 TEST(SeaFoodRequirements, LevelTwentyThreeWantsAnyJuiceMachineCountButOne) {
     GameHarness h;

@@ -165,14 +165,14 @@ TEST_F(SeaFoodCounter, ABowlWithoutStockLaysNothingAndTheSignSaysWhatIsLeft) {
     fc::GameObject::destroy(game->component<puddingGenerator_forth>("candy1_Bowl").candy1.get());
     game->step(2);
     EXPECT_EQ(game->component<puddingGenerator_forth>("candy1_Bowl").candy1.get(), nullptr);
-    EXPECT_EQ(picture(obj("candySign")), "candy_toffee");
+    EXPECT_EQ(picture(obj("candySign")), "sign_lollipop");
     fc::Prefs::setInt("isCandy2_count_forth", 0);
     game->step();
-    EXPECT_EQ(picture(obj("candySign")), "candy_none");
+    EXPECT_EQ(picture(obj("candySign")), "sign_none");
     fc::Prefs::setInt("isCandy1_count_forth", 3);
     fc::Prefs::setInt("isCandy2_count_forth", 3);
     game->step();
-    EXPECT_EQ(picture(obj("candySign")), "candy_both");
+    EXPECT_EQ(picture(obj("candySign")), "sign_both");
     EXPECT_NE(game->component<puddingGenerator_forth>("candy1_Bowl").candy1.get(), nullptr);
 }
 

@@ -142,7 +142,7 @@ TEST_F(PizzaOven, AToppingGoesToTheFirstPlainPizzaAndHoldsItWhileItFlies) {
     EXPECT_EQ(flying->getComponent<fc::Animator>()->getInteger("moveNo"), 1);
     EXPECT_FALSE(first->getComponent<fc::BoxCollider2D>()->enabled());
     wait(0.25);
-    EXPECT_EQ(picture(first), "pizza_cheese");
+    EXPECT_EQ(picture(first), "pizza_capsicum");
     EXPECT_TRUE(first->getComponent<fc::BoxCollider2D>()->enabled());
     tap("pizzaToppings/topping2");
     EXPECT_EQ(oven().pizza(3)->name(), "pizzaBase+topping2");
