@@ -113,6 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelFigures{51, 3013, 3767, 5, 30, 33, "30"}, LevelFigures{60, 2872, 3590, 3, 42, 33, "42"}),
     [](const auto& info) { return "Level" + std::to_string(info.param.levelNo); });
 
+// Seconds taken off the tabled time by level band.
+int cutFor(int levelNo) { return levelNo <= 7 ? 0 : levelNo <= 15 ? 30 : levelNo <= 30 ? 50 : 60; }
+
+TEST_F(SeaFoodLevel, EveryLevelOpensWithItsRowsTimeCustomersAndTarget) {
+    for (int levelNo = 1; levelNo <= 60; ++levelNo) {
+        play(levelNo);
+        const SeaFoodLevelRow& r = kSeaFoodLevels[size_t(levelNo - 1)];
+        const int seconds = r.seconds - cutFor(levelNo);
+        EXPECT_EQ(h->label("mint"), "0" + std::to_string(seconds / 60)) << "level " << levelNo;
+        EXPECT_EQ(h->label("sec"), std::to_string(seconds % 60)) << "level " << levelNo;
+        EXPECT_EQ(h->label("remaingCustomer"), std::to_string(r.customers)) << "level " << levelNo;
+        EXPECT_EQ(manager::levelTarget, r.target) << "level " << levelNo;
+        EXPECT_EQ(manager::levelMaximumMoney, r.maxMoney) << "level " << levelNo;
+    }
+}
+
 TEST_F(SeaFoodLevel, LevelOneListsFourSeaFoodsOfKindOneAndThreeJuices) {
     play(1);
     EXPECT_EQ(counted(table().itemsArray), (std::map<int, int>{{0, 4}, {19, 3}}));
