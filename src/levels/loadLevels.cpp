@@ -12,6 +12,7 @@
 #include "customers/customerOrder2.h"
 #include "customers/customer_generator.h"
 #include "customers/onCashClick.h"
+#include "menus/LevelRequirements.h"
 #include "menus/level.h"
 #include "menus/levelController.h"
 #include "menus/levelstardata.h"
@@ -73,25 +74,6 @@ void setColliders(GameObject* o, bool enabled) {
         if (auto* col = dynamic_cast<fc::Collider2D*>(c.get())) col->setEnabled(enabled);
 }
 void setColliders(const char* objectName, bool enabled) { setColliders(GameObject::find(objectName), enabled); }
-
-// The item a level needs before it may be played; levels not listed need none.
-struct Requirement {
-    int levelNo;
-    const char* key;
-    bool isCount;  // an int count that must be at least 1, else a bought flag
-};
-constexpr Requirement kRequirements[] = {
-    {3, "is_redSas_bought", false},  {5, "LemonTeaMachine_quantity", true}, {8, "isCupcakeBought", false},
-    {10, "isGujiaBought", false},    {12, "is_yellowSas_bought", false},    {17, "DrinkMachine_quantity", true},
-    {21, "isCornBought", false},     {27, "is_greenSas_bought", false},     {34, "isCakeBought", false},
-    {42, "isSandwichBought", false},
-};
-
-bool requirementMet(int levelNo) {
-    for (const auto& r : kRequirements)
-        if (r.levelNo == levelNo) return r.isCount ? fc::Prefs::getInt(r.key) >= 1 : PrefCodec::loadBool(r.key);
-    return true;
-}
 
 int clampedLevel() {
     if (level::selected_level < 1 || level::selected_level > kLastLevel) {
@@ -541,7 +523,7 @@ void loadLevels::chkLevel() {
         levelstardata::loadPadded(levelstardata::kUnlockKey, levelstardata::kLevelCount, true);
     const int levelNo = level::selected_level;
     if (levelstardata::at(levelstardata::Level_no_array, levelNo - 1) == 0) return;
-    if (requirementMet(levelNo)) {
+    if (LevelRequirements::met(1, levelNo)) {
         fc::SceneManager::loadScene(kPlayScene);
         return;
     }
