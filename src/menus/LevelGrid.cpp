@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "MenuObjects.h"
 #include "core/PrefCodec.h"
 #include "levelstardata.h"
 #include "platform/engine/Animator.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/Label.h"
 #include "services/LeaderboardScript_New.h"
 
+using namespace MenuObjects;
+
 namespace {
 
 using fc::GameObject;
@@ -21,22 +24,8 @@ using fc::Ref;
 constexpr int kPerPage = 10;
 constexpr int kForward = 1, kBack = 2;
 
-void setText(const Ref<GameObject>& o, const std::string& text) {
-    if (auto* l = o ? o->getComponent<fc::Label>() : nullptr) l->text = text;
-}
-
-void restart(GameObject* o) {
-    fc::setActive(o, false);
-    fc::setActive(o, true);
-}
-
 void setAnimInt(GameObject* o, const char* name, int value) {
     if (auto* a = o ? o->getComponent<fc::Animator>() : nullptr) a->setInteger(name, value);
-}
-
-// The touch of a level button.
-void setTouch(GameObject* btn, bool on) {
-    if (auto* b = btn->getComponent<fc::Button>()) b->setEnabled(on);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "LevelGrid.h"
 #include "LevelRequirements.h"
+#include "MenuObjects.h"
 #include "core/NewSoundController.h"
 #include "level.h"
 #include "levelstardata.h"
@@ -15,14 +16,11 @@
 #include "services/LeaderboardScript_New.h"
 #include "shops/LevelPromptPanel.h"
 
+using namespace MenuObjects;
+
 namespace {
 
 using fc::GameObject;
-
-void restart(const fc::Ref<GameObject>& o) {
-    fc::setActive(o, false);
-    fc::setActive(o, true);
-}
 
 }  // namespace
 

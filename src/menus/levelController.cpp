@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "ButtonMessage.h"
+#include "MenuObjects.h"
 #include "core/PrefCodec.h"
 #include "core/SoundController.h"
 #include "core/manager.h"
@@ -19,6 +20,8 @@
 #include "services/AdEngine.h"
 
 FC_REGISTER_COMPONENT(levelController)
+
+using namespace MenuObjects;
 
 namespace {
 
@@ -47,16 +50,6 @@ constexpr Tutorial kTutorials[] = {
     {2, 13, "level_13_cokieTut", "level_13_donuts_tut"},   {2, 17, "level_17_ketchupTut", "level_17_ketchup_tut"},
     {2, 22, "level_22_boiledEggTut", "level_22_eggs_tut"},
 };
-
-void setSprite(const Ref<GameObject>& o, const std::string& sprite) {
-    if (auto* i = o ? o->getComponent<fc::Image>() : nullptr) i->sprite = sprite;
-}
-
-void setTouch(GameObject* o, bool on) {
-    if (!o) return;
-    for (auto& c : o->components())
-        if (dynamic_cast<fc::Collider2D*>(c.get()) || dynamic_cast<fc::Button*>(c.get())) c->setEnabled(on);
-}
 
 void loadOrSeed(const char* key, std::vector<bool>& open) {
     if (fc::Prefs::hasKey(key)) {

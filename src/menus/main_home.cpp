@@ -1,6 +1,7 @@
 #include "main_home.h"
 
 #include "HostBridge.h"
+#include "MenuObjects.h"
 #include "core/NewSoundController.h"
 #include "core/PrefCodec.h"
 #include "core/veltramor_engine.h"
@@ -22,6 +23,8 @@
 
 FC_REGISTER_COMPONENT(main_home)
 
+using namespace MenuObjects;
+
 namespace {
 
 constexpr const char* kScene = "main_home";
@@ -29,24 +32,6 @@ constexpr const char* kSelectMode = "selectMode";
 
 using fc::GameObject;
 using fc::Ref;
-
-void setText(const Ref<GameObject>& o, const std::string& text) {
-    if (auto* l = o ? o->getComponent<fc::Label>() : nullptr) l->text = text;
-}
-
-void setSprite(const Ref<GameObject>& o, const std::string& sprite) {
-    if (auto* i = o ? o->getComponent<fc::Image>() : nullptr) i->sprite = sprite;
-}
-
-void enableAnimator(GameObject* o, bool on) {
-    if (auto* a = o ? o->getComponent<fc::Animator>() : nullptr) a->setEnabled(on);
-}
-
-// Hiding and showing again restarts the object's animations.
-void restart(const Ref<GameObject>& o) {
-    fc::setActive(o, false);
-    fc::setActive(o, true);
-}
 
 // Every star array the chooser adds up; the breakfast bar is always open.
 struct StarArray {
