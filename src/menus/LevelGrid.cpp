@@ -28,6 +28,18 @@ void setAnimInt(GameObject* o, const char* name, int value) {
     if (auto* a = o ? o->getComponent<fc::Animator>() : nullptr) a->setInteger(name, value);
 }
 
+// A page with a tween slides across the screen during the turn.
+void slide(GameObject* page, float fromX, float toX, double seconds) {
+    auto* t = page ? page->getComponent<fc::Tween>() : nullptr;
+    if (!t) return;
+    t->from = {fromX, 0, 0};
+    t->to = {toX, 0, 0};
+    t->duration = static_cast<float>(seconds);
+    t->play();
+}
+
+constexpr float kScreenWidth = 12.8f;
+
 }  // namespace
 
 void LevelGrid::describe(fc::Fields& f) {
@@ -167,6 +179,9 @@ void LevelGrid::turn(int to, int go) {
     }
     fc::setActive(coming, true);
     setAnimInt(coming, "Come", go);
+    const float away = go == kForward ? -kScreenWidth : kScreenWidth;
+    slide(leaving, kPageX, kPageX + away, config_.turnWait);
+    slide(coming, kPageX - away, kPageX, config_.turnWait);
     turning_ = true;
     Ref<GameObject> exitRef = leaving ? leaving->ref() : Ref<GameObject>{};
     Ref<GameObject> comeRef = coming ? coming->ref() : Ref<GameObject>{};
