@@ -232,7 +232,7 @@ void levelController::OnMode1_LevelBtnClick() {
     SoundController::Static->Play_btnSound();
     const int levelNo = pressedOpenLevel(isUnlockMode1);
     if (levelNo == 0 || showTutorial(1, levelNo, "mode1_panel", mode1_panel)) return;
-    AdEngine::_instance->hideBanners();
+    AdEngine::_instance->Hide_Ads();
     isLevelBtnPressed = true;
     mode_no = 1;
     showLoadingPage();
@@ -243,7 +243,7 @@ void levelController::OnMode2_LevelBtnClick() {
     SoundController::Static->Play_btnSound();
     const int levelNo = pressedOpenLevel(isUnlockMode2);
     if (levelNo == 0 || showTutorial(2, levelNo, "mode2_panel", mode2_panel)) return;
-    AdEngine::_instance->hideBanners();
+    AdEngine::_instance->Hide_Ads();
     showLoadingPage();
     isLevelBtnPressed = true;
     mode_no = 2;
@@ -252,7 +252,7 @@ void levelController::OnMode2_LevelBtnClick() {
 
 void levelController::OnMode3_LevelBtnClick() {
     if (pressedOpenLevel(isUnlockMode3) == 0) return;
-    AdEngine::_instance->hideBanners();
+    AdEngine::_instance->Hide_Ads();
     showLoadingPage();
     isLevelBtnPressed = true;
     mode_no = 3;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "CloudSave.h"
 #include "FirstRunDefaults.h"
 #include "core/PrefCodec.h"
 #include "menus/HostBridge.h"
@@ -75,22 +76,19 @@ void LeaderboardScript_New::describeHostCallbacks(fc::Fields& f) {
                  [this](const std::string& t) { ReadGameDataLocally_afterLoading(t); });
 }
 
-void LeaderboardScript_New::onSaved(const std::string& text) {
-    fc::Log::info("cloud save done (" + std::to_string(text.size()) + " characters)");
+void LeaderboardScript_New::onSaved(const std::string& text) { CloudSave::onSaved(text, *this); }
+
+void LeaderboardScript_New::onLoadGame(const std::string& text) { CloudSave::onLoadGame(text); }
+
+void LeaderboardScript_New::onServicesConnected(const std::string&) {
+    fc::Log::info("game services connected");
+    CloudSave::onServicesConnected();
 }
 
-void LeaderboardScript_New::onLoadGame(const std::string& text) {
-    fc::Log::info("cloud load arrived (" + std::to_string(text.size()) + " characters)");
-}
-
-void LeaderboardScript_New::onServicesConnected(const std::string&) { fc::Log::info("game services connected"); }
-
-void LeaderboardScript_New::savecloudData(const std::string& text) {
-    fc::Log::info("cloud data to keep (" + std::to_string(text.size()) + " characters)");
-}
+void LeaderboardScript_New::savecloudData(const std::string& text) { CloudSave::savecloudData(text); }
 
 void LeaderboardScript_New::ReadGameDataLocally_afterLoading(const std::string&) {
-    fc::Log::info("cloud merge asked for");
+    CloudSave::ReadGameDataLocally_afterLoading();
 }
 
 void LeaderboardScript_New::submitScore(int score) {

@@ -192,13 +192,10 @@ TEST_F(BreakfastLevel, ReplayAfterAWinPlaysTheSameLevelAgain) {
     EXPECT_EQ(h->label("sec"), "50");
 }
 
-TEST_F(BreakfastLevel, HomeLeadsToTheLevelScreenAndTheMissingShopKeepsTheResult) {
+TEST_F(BreakfastLevel, HomeLeadsToTheLevelScreenAfterItsWait) {
     play(2);
     untilClockRuns();
     finishLevel(10, 0.1f);
-    h->tap("Window-Failed/prompt/store");
-    EXPECT_TRUE(h->logged("Scene 'store'"));
-    EXPECT_EQ(h->scene(), "mode1_new");
     EXPECT_TRUE(h->active("Window-Failed"));
     h->tap("Window-Failed/prompt/home");
     h->advance(0.3);
@@ -207,6 +204,14 @@ TEST_F(BreakfastLevel, HomeLeadsToTheLevelScreenAndTheMissingShopKeepsTheResult)
     EXPECT_EQ(h->scene(), "home");
     h->step();
     EXPECT_TRUE(h->active("Items1/1/active"));
+}
+
+TEST_F(BreakfastLevel, TheResultPromptsShopButtonOpensTheShop) {
+    play(2);
+    untilClockRuns();
+    finishLevel(10, 0.1f);
+    h->tap("Window-Failed/prompt/store");
+    EXPECT_EQ(h->scene(), "store");
 }
 
 }  // namespace

@@ -127,11 +127,10 @@ TEST_F(LevelPress, BackLeadsToTheChooserAfterItsWaitOnEveryScreen) {
     }
 }
 
-TEST_F(LevelPress, TheStoreButtonAsksForTheRestaurantsShop) {
-    open("levelScreen_forth");
+TEST_F(LevelPress, TheStoreButtonOpensTheRestaurantsShopAtOnce) {
+    open("levelScreen_saladbar");
     h->tap("store_btn");
-    EXPECT_TRUE(h->logged("Scene 'store_forth'"));
-    EXPECT_EQ(h->scene(), "levelScreen_forth");
+    EXPECT_EQ(h->scene(), "store_saladBar");
 }
 
 TEST_F(LevelPress, TheCupcakeServiceButtonsOnlyClickWhileTheBreakfastOnesOpenTheScreens) {
@@ -180,14 +179,10 @@ TEST_F(LevelPress, APlayerReachesALevelOfEveryOpenRestaurantAndComesBack) {
         h->step();
         EXPECT_TRUE(playSceneAsked(v.playScene));
         if (h->scene() == v.playScene) {
-            // A loaded play scene's home button leads back to its level screen.
-            h->advance(3);  // past the shutter
-            h->tap("pause_btn");
-            h->advance(0.5);
-            h->tap("Window-Paused/prompt/home");
+            // The play scenes' own tests take their way home; here the player starts over at the chooser.
+            h->load("main_home");
             h->step();
-            EXPECT_EQ(h->scene(), v.screen);
-            return;
+            continue;
         }
         h->tap("back_btn");
         h->advance(0.4);

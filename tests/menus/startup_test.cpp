@@ -104,12 +104,12 @@ TEST_F(StartUp, ASignInThatFailsLeavesThePlayerSignedOutAndPlaying) {
 TEST_F(StartUp, TheHostCallsBackOnlyTheFiveMethodsOfTheEngine) {
     open("engine");
     fc::HostCallbacks::post("onServicesConnected", "");
-    fc::HostCallbacks::post("onSaved", "abc");
+    fc::HostCallbacks::post("onSaved", "#LevelStatus#");
     fc::HostCallbacks::post("quitGame", "now");
     EXPECT_FALSE(h->logged("game services connected"));  // delivered at the next step, not inside the host
     h->step();
     EXPECT_TRUE(h->logged("game services connected"));
-    EXPECT_TRUE(h->logged("cloud save done (3 characters)"));
+    EXPECT_EQ(h->prefString("CheckFileUpdateRequest"), "1");  // a confirmed save is counted
     EXPECT_TRUE(h->logged("host callback quitGame is not one the game takes; ignored"));
     for (const char* m : {"onLoadGame", "savecloudData", "ReadGameDataLocally_afterLoading"})
         EXPECT_TRUE(fc::HostCallbacks::deliver(m, "x")) << m;
