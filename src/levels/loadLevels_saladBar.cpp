@@ -4,6 +4,7 @@
 #include "core/PrefCodec.h"
 #include "customers/customer_generator_saladBar.h"
 #include "customers/onCashClick_saladBar.h"
+#include "menus/LevelRequirements.h"
 #include "menus/level_saladBar.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -20,25 +21,7 @@ bool loadLevels_saladBar::isStoreOpenInGamePlay = false;
 FC_REGISTER_STATIC(loadLevels_saladBar, isLevelComplete)
 FC_REGISTER_STATIC(loadLevels_saladBar, isStoreOpenInGamePlay)
 
-namespace {
-struct Requirement {
-    int levelNo;
-    const char* key;
-    bool isCount;  // an int count that must be at least 1, else a bought flag
-};
-constexpr Requirement kRequirements[] = {
-    {4, "isSalad_Bought_saladBar", false},   {11, "hotTeaCount_saladBar", true},
-    {16, "isNodle_Bought_saladBar", false},  {21, "isCandy1_Bought_saladBar", false},
-    {27, "isNacho_Bought_saladBar", false},  {31, "frenchFryCount_saladBar", true},
-    {40, "isCandy2_Bought_saladBar", false}, {45, "isCandy3_Bought_saladBar", false},
-};
-}  // namespace
-
-bool loadLevels_saladBar::levelRequirementMet(int levelNo) {
-    for (const auto& r : kRequirements)
-        if (r.levelNo == levelNo) return r.isCount ? fc::Prefs::getInt(r.key) >= 1 : PrefCodec::loadBool(r.key);
-    return true;
-}
+bool loadLevels_saladBar::levelRequirementMet(int levelNo) { return LevelRequirements::met(3, levelNo); }
 
 PlayLevelLoader::Names loadLevels_saladBar::names() const {
     return {"saladBar_gameplay", "levelScreen_saladbar", "store_saladBar", kUnlockKey, kStarKey, kLevelCount};
