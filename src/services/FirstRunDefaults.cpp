@@ -81,6 +81,8 @@ void seedSaladBar() {
 }  // namespace
 
 void FirstRunDefaults::seed() {
+    // One transaction: a launch cut short leaves all of them or none, and a fresh install writes once.
+    fc::Prefs::Batch batch;
     seedLevels("level_no_array", "level_star_array", 50);
     seedLevels("Level_no_arrayCupcake", "Level_star_arrayCupcake", 60);
     seedLevels("Level_no_arraySaladBar", "Level_star_arraySaladBar", 60);

@@ -170,7 +170,8 @@ TEST(Launch, TheNextLaunchSkipsThePrivacyPrompt) {
                          "frames 1\nexpect scene main_home\n");
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     auto again = runGame({"--headless", "--data-dir", data.path(), "--script", "-"},
-                         "frames 2\nexpect scene main_home\nexpect pref privacypolicy 1\n");
+                         "frames 2\nexpect scene main_home\nexpect pref privacypolicy 1\n"
+                         "expect pref Total_Cash 999\nexpect pref frenchFryTime_saladBar 8\n");
     EXPECT_EQ(again.exitCode, 0) << again.out << again.err;
 }
 
