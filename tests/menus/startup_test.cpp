@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,17 @@ TEST(Launch, TheNextLaunchSkipsThePrivacyPrompt) {
                          "frames 2\nexpect scene main_home\nexpect pref privacypolicy 1\n"
                          "expect pref Total_Cash 999\nexpect pref frenchFryTime_saladBar 8\n");
     EXPECT_EQ(again.exitCode, 0) << again.out << again.err;
+}
+
+// The desktop host told to fail every call, as a player without game services would run it.
+TEST(Launch, AHostThatFailsEveryCallStillLetsThePlayerIn) {
+    setenv("FC_HOST_FAIL", "all", 1);
+    auto r = runGame({"--headless", "--script", "-"},
+                     "frames 2\ntap privacy_prompt/PPAccept\nframes 2\nexpect scene main_home\n"
+                     "expect pref isTestingId 1\nexpect pref Total_Cash 999\n"
+                     "tap initialData/start_btn\nwait 1\ntap mode1\nframes 2\nexpect scene home\n");
+    unsetenv("FC_HOST_FAIL");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
 }
 
 }  // namespace
