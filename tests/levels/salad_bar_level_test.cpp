@@ -15,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "shops/showLevelPrompt_saladBar.h"
+#include "support/AdsReady.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -25,10 +26,7 @@ class SaladBarLevel : public ::testing::Test {
 protected:
     void SetUp() override {
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
-        // With the terms accepted the ads are configured, so a won level's interstitial request is answered
-        // instead of leaving its loading prompt over the result for its whole bar.
-        fc::Prefs::setInt("privacypolicy", 1);
-        h->step(3);
+        acceptPrivacyAndWarmUpAds(*h);
     }
 
     void play(int levelNo) {
