@@ -18,8 +18,8 @@
 #include "platform/gameservices/StandInGameServices.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/prefs/Prefs.h"
-#include "support/CupcakePlayer.h"
 #include "support/AdsReady.h"
+#include "support/CupcakePlayer.h"
 #include "support/GameHarness.h"
 
 // The cupcake shop's play scene "newGamePlay" with the persistent "Engine", at a chosen level.
