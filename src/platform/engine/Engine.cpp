@@ -417,6 +417,7 @@ void Engine::loadSceneNow(const std::string& name) {
     sceneName_ = name;
     SceneLoader::build(doc);
     trace("scene loaded " + name);
+    for (auto& listener : std::vector(sceneLoaded_)) listener(name);
 }
 
 void Engine::trace(const std::string& line) {

@@ -27,6 +27,7 @@ struct EngineOptions {
     std::string assetsDir = "assets";
     uint64_t seed = 1;
     std::shared_ptr<PrefStore> prefs;  // in-memory when empty
+    std::string dataDir;               // the app's persistent data folder; empty when there is none
 };
 
 // The engine: owns every object, runs the fixed step. One instance at a time, reached by Engine::get().
@@ -46,6 +47,7 @@ public:
     void step();
 
     const std::string& assetsDir() const { return opts_.assetsDir; }
+    const std::string& dataDir() const { return opts_.dataDir; }
     const std::string& sceneName() const { return sceneName_; }
     uint64_t stepCount() const { return stepCount_; }
 
@@ -84,6 +86,8 @@ public:
 
     // Runs fn at the next step boundary (before input). Used by the native host's callbacks.
     void post(std::function<void()> fn);
+    // Called with the scene's name after every scene load from now on.
+    void onSceneLoaded(std::function<void(const std::string&)> fn) { sceneLoaded_.push_back(std::move(fn)); }
 
 private:
     friend class GameObject;
@@ -126,6 +130,7 @@ private:
     };
     std::vector<DelayedDestroy> destroys_;
     std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void(const std::string&)>> sceneLoaded_;
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ContactTracker> contacts_;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "../analytics/Analytics.h"
 #include "../engine/Engine.h"
 #include "../engine/Log.h"
 #include "../prefs/PrefStore.h"
@@ -33,11 +34,13 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     store_ = temp_ ? SqlitePrefStore::openScratch(dataDir_, report) : SqlitePrefStore::open(dataDir_, report);
     if (!store_) throw std::runtime_error("cannot open the preference store in " + dataDir_);
     Prefs::use(store_);
+    Analytics::useFile(dataDir_ + "/analytics.jsonl");
 
     EngineOptions eo;
     eo.assetsDir = resolvedAssetsDir(options_);
     eo.seed = options_.seed;
     eo.prefs = store_;
+    eo.dataDir = dataDir_;
     engine_ = std::make_unique<Engine>(std::move(eo));
     if (traceSink) engine_->setTraceSink(std::move(traceSink));
 
@@ -58,6 +61,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
 Startup::~Startup() {
     firstRun_.reset();
     engine_.reset();
+    Analytics::useFile("");
     // Let go of the database before its folder goes.
     Prefs::use(std::make_shared<MemoryPrefStore>());
     store_.reset();
