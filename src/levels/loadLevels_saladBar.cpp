@@ -1,16 +1,13 @@
 #include "loadLevels_saladBar.h"
 
 #include "DataEntry_saladBar.h"
-#include "core/PrefCodec.h"
 #include "customers/customer_generator_saladBar.h"
 #include "customers/onCashClick_saladBar.h"
-#include "menus/LevelRequirements.h"
 #include "menus/level_saladBar.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/headless/StaticRegistry.h"
-#include "platform/prefs/Prefs.h"
 #include "shops/showLevelPrompt_saladBar.h"
 
 FC_REGISTER_COMPONENT(loadLevels_saladBar)
@@ -21,7 +18,16 @@ bool loadLevels_saladBar::isStoreOpenInGamePlay = false;
 FC_REGISTER_STATIC(loadLevels_saladBar, isLevelComplete)
 FC_REGISTER_STATIC(loadLevels_saladBar, isStoreOpenInGamePlay)
 
-bool loadLevels_saladBar::levelRequirementMet(int levelNo) { return LevelRequirements::met(3, levelNo); }
+namespace {
+constexpr PlayLevelLoader::Requirement kRequirements[] = {
+    {4, "isSalad_Bought_saladBar", false},   {11, "hotTeaCount_saladBar", true},
+    {16, "isNodle_Bought_saladBar", false},  {21, "isCandy1_Bought_saladBar", false},
+    {27, "isNacho_Bought_saladBar", false},  {31, "frenchFryCount_saladBar", true},
+    {40, "isCandy2_Bought_saladBar", false}, {45, "isCandy3_Bought_saladBar", false},
+};
+}  // namespace
+
+bool loadLevels_saladBar::levelRequirementMet(int levelNo) { return requirementIn(kRequirements, levelNo); }
 
 PlayLevelLoader::Names loadLevels_saladBar::names() const {
     return {"saladBar_gameplay", "levelScreen_saladbar", "store_saladBar", kUnlockKey, kStarKey, kLevelCount};

@@ -91,6 +91,8 @@ void LeaderboardScript_New::ReadGameDataLocally_afterLoading(const std::string&)
     CloudSave::ReadGameDataLocally_afterLoading();
 }
 
+void LeaderboardScript_New::MakeScreenshotAndSaveGameData() { CloudSave::uploadProgress(*this); }
+
 void LeaderboardScript_New::submitScore(int score) {
     if (!testingId()) return;
     try {

@@ -40,6 +40,10 @@ public:
     void savecloudData(const std::string& text);
     void ReadGameDataLocally_afterLoading(const std::string& text);
 
+    // After a purchase: uploads the player's progress as it stands now, one second later, even when the
+    // caller loads another scene at once.
+    void MakeScreenshotAndSaveGameData();
+
     // The component on "Engine", as play components find it at their creation; empty without it.
     static fc::Ref<LeaderboardScript_New> onEngine();
 

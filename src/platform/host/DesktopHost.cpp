@@ -40,6 +40,7 @@ void DesktopHost::setFailing(const std::string& method, bool failing) {
 void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
     record(method, args);
     act(method);
+    cloud_.handle(method, args, HostCallbacks::post);
 }
 
 bool DesktopHost::callBool(const std::string& method, const std::vector<std::string>& args) {
@@ -87,6 +88,7 @@ DesktopHost& DesktopHost::standIn() {
     static DesktopHost* host = [] {
         auto* h = new DesktopHost();
         h->configureFromEnvironment();
+        if (const char* dir = std::getenv("FC_HOST_CLOUD_DIR")) h->cloud().setFolder(dir);
         return h;
     }();
     return *host;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NativeHost.h"
+#include "StandInCloudSlots.h"
 
 namespace fc {
 
@@ -42,6 +43,10 @@ public:
     // FC_HOST_SIGN_IN_FAILS=1), FC_HOST_FAIL=all or a comma-separated list of methods makes calls fail.
     void configureFromEnvironment();
 
+    // The cloud slots of "saveGameState" and "loadGameState"; their folder is the setting
+    // FC_HOST_CLOUD_DIR (the window falls back to a folder beside the user's data folder).
+    StandInCloudSlots& cloud() { return cloud_; }
+
     // The stand-in that NativeHost::get() answers with when no other host is installed.
     static DesktopHost& standIn();
 
@@ -49,6 +54,7 @@ private:
     void record(const std::string& method, const std::vector<std::string>& args);
     void act(const std::string& method);
     std::vector<HostCall> calls_;
+    StandInCloudSlots cloud_;
     std::vector<std::string> failingMethods_;
     bool signedIn_ = true;
     bool signInSucceeds_ = true;

@@ -38,13 +38,16 @@ bool HostCallbacks::deliver(const std::string& method, const std::string& text) 
         Log::warning("host callback " + method + " is not one the game takes; ignored");
         return false;
     }
+    // Every component on "Engine" that has the method hears it (the developer panel listens beside the game).
     GameObject* receiver = GameObject::findAny(kReceiver);
-    Component* c = receiver ? receiver->findComponentWithMethod(method) : nullptr;
-    if (!c || !c->invokeWithText(method, text)) {
-        Log::warning(std::string("host callback ") + method + ": no receiver on \"" + kReceiver + "\"");
-        return false;
+    bool received = false;
+    if (receiver) {
+        const auto components = receiver->components();  // a callback may add components
+        for (const auto& c : components)
+            if (!c->isDestroyed() && c->invokeWithText(method, text)) received = true;
     }
-    return true;
+    if (!received) Log::warning(std::string("host callback ") + method + ": no receiver on \"" + kReceiver + "\"");
+    return received;
 }
 
 }  // namespace fc
