@@ -1,0 +1,871 @@
+#!/usr/bin/env python3
+"""Draws the game's sprites as SVG files in assets/art/ (one per sprite name).
+
+Every picture is drawn here from a few shapes in one flat style: a small palette, one outline width and at
+most a soft shadow. A sprite's picture is drawn at the size the scenes give it (1 world unit = 100 picture
+units, the size of a pixel in a 1280x720 window), so outlines look alike on every sprite.
+
+Run it again after adding sprites: python3 scripts/art/draw_art.py
+"""
+import json
+import math
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+ASSETS = ROOT / "assets"
+OUT = ASSETS / "art"
+
+INK = "#3a2a22"  # the one outline colour
+LINE = 3  # the one outline width
+P = {
+    "cream": "#fff4dc", "paper": "#fffaf0", "wood": "#a8693a", "woodDark": "#7a4727", "woodLight": "#c98b55",
+    "wall": "#f3d9b1", "wallStripe": "#ecc998", "tile": "#d9c2a0", "tileDark": "#c9ad88",
+    "red": "#e0533d", "redDark": "#b83a2a", "orange": "#f29a38", "yellow": "#ffd24a", "gold": "#f4b832",
+    "green": "#6dbb4a", "greenDark": "#4a8f33", "lime": "#b6dd5a", "teal": "#3fb7a5", "blue": "#4f9ad9",
+    "blueDark": "#2f6fae", "purple": "#9b6bd1", "pink": "#f28bb0", "brown": "#8a5530", "brownDark": "#5e3618",
+    "toast": "#e5a457", "toastDark": "#c07a35", "crumb": "#f6d08c", "burnt": "#4a3226", "butter": "#ffe680",
+    "jam": "#d7263d", "salad": "#59b54a", "tea": "#b8702e", "coffee": "#6b3f22", "cola": "#5a2c1a",
+    "juice": "#ff9b2f", "milk": "#fdf7ec", "steel": "#b9c3cc", "steelDark": "#7f8b96", "white": "#ffffff",
+    "grey": "#9aa0a6", "greyDark": "#5f656b", "black": "#000000", "shadow": "#000000", "sky": "#bfe3f2",
+    "chocolate": "#7b4a2b", "cheese": "#ffc93c", "skin1": "#f7cfa8", "skin2": "#e8b185", "skin3": "#c98b5e",
+    "skin4": "#9c6440", "skin5": "#6e4329",
+}
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Drawing helpers: each returns SVG text in picture units.
+
+def col(c):
+    return P.get(c, c)
+
+
+def attrs(fill=None, stroke=True, width=LINE, opacity=None, extra=""):
+    a = f' fill="{col(fill)}"' if fill else ' fill="none"'
+    if stroke:
+        a += f' stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
+    if opacity is not None:
+        a += f' opacity="{opacity}"'
+    return a + extra
+
+
+def rect(x, y, w, h, fill, r=0, **k):
+    return f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{r:.1f}"{attrs(fill, **k)}/>'
+
+
+def circle(cx, cy, r, fill, **k):
+    return f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r:.1f}"{attrs(fill, **k)}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, **k):
+    return f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}"{attrs(fill, **k)}/>'
+
+
+def path(d, fill=None, **k):
+    return f'<path d="{d}"{attrs(fill, **k)}/>'
+
+
+def poly(points, fill, **k):
+    pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
+    return f'<polygon points="{pts}"{attrs(fill, **k)}/>'
+
+
+def line(x1, y1, x2, y2, width=LINE, color=INK):
+    return (f'<line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" stroke="{col(color)}" '
+            f'stroke-width="{width}" stroke-linecap="round"/>')
+
+
+def shadow(cx, cy, rx, ry):
+    return ellipse(cx, cy, rx, ry, "shadow", stroke=False, opacity=0.18)
+
+
+def star_points(cx, cy, r, inner=0.45, n=5):
+    pts = []
+    for i in range(2 * n):
+        a = -math.pi / 2 + i * math.pi / n
+        rr = r if i % 2 == 0 else r * inner
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return pts
+
+
+def steam(cx, top, h, n=2):
+    out = []
+    for i in range(n):
+        x = cx + (i - (n - 1) / 2) * 9
+        out.append(path(f"M{x:.1f},{top + h:.1f} q-5,{-h / 3:.1f} 0,{-h * 2 / 3:.1f} t0,{-h / 3:.1f}",
+                        stroke=True, width=2.2, opacity=0.55))
+    return "".join(out)
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Pictures. Each takes the picture's width and height and returns its body.
+
+def bg_wall(w, h):
+    s = rect(0, 0, w, h, "wall", stroke=False)
+    for x in range(0, int(w), 80):
+        s += rect(x, 0, 40, h, "wallStripe", stroke=False)
+    s += rect(0, h - 14, w, 14, "woodLight", stroke=False)
+    # two windows with a view
+    for cx in (w * 0.3, w * 0.7):
+        s += rect(cx - 90, h * 0.18, 180, h * 0.45, "sky", r=8)
+        s += line(cx, h * 0.18, cx, h * 0.63)
+        s += line(cx - 90, h * 0.4, cx + 90, h * 0.4)
+    return s
+
+
+def bg_floor(w, h):
+    s = rect(0, 0, w, h, "tile", stroke=False)
+    for x in range(0, int(w), 60):
+        for y in range(0, int(h), 60):
+            if (x // 60 + y // 60) % 2 == 0:
+                s += rect(x, y, 60, 60, "tileDark", stroke=False)
+    return s
+
+
+def bg_counter(w, h):
+    s = rect(0, 0, w, h, "wood", stroke=False)
+    for x in range(0, int(w), 160):
+        s += line(x, 6, x, h - 4, width=2, color="woodDark")
+    s += rect(0, 0, w, 6, "woodLight", stroke=False)
+    s += rect(0, h - 5, w, 5, "woodDark", stroke=False)
+    return s
+
+
+def bg_counter_top(w, h):
+    return rect(0, 0, w, h, "woodLight", stroke=False) + rect(0, h - 3, w, 3, "woodDark", stroke=False)
+
+
+def bg_hud(w, h):
+    return rect(0, 0, w, h, "#4a2f22", stroke=False) + rect(0, h - 6, w, 6, "#2f1d15", stroke=False)
+
+
+def bg_solid(color):
+    return lambda w, h: rect(0, 0, w, h, color, stroke=False)
+
+
+def bg_shutter(w, h):
+    s = rect(0, 0, w, h, "steel", stroke=False)
+    for y in range(0, int(h), 36):
+        s += rect(0, y, w, 30, "#c8d1d9", stroke=False) + line(0, y + 33, w, y + 33, width=2, color="steelDark")
+    s += rect(w / 2 - 60, h - 40, 120, 18, "steelDark", r=9)
+    return s
+
+
+def panel(fill="cream", border="wood"):
+    def draw(w, h):
+        r = min(28, h * 0.2)
+        return (rect(6, 10, w - 12, h - 14, "shadow", r=r, stroke=False, opacity=0.15) +
+                rect(4, 4, w - 8, h - 12, border, r=r) + rect(14, 14, w - 28, h - 32, fill, r=r * 0.7, stroke=False))
+    return draw
+
+
+def bubble(w, h):
+    r = min(h * 0.4, 30)
+    return (rect(3, 3, w - 6, h - 14, "paper", r=r) +
+            poly([(w * 0.42, h - 13), (w * 0.5, h - 2), (w * 0.55, h - 13)], "paper") +
+            rect(w * 0.42 + 2, h - 17, w * 0.13 - 4, 6, "paper", stroke=False))
+
+
+def hint_bubble(w, h):
+    r = min(h * 0.4, 24)
+    return rect(3, 3, w - 6, h - 6, "paper", r=r) + rect(8, h - 12, w - 16, 4, "wallStripe", r=2, stroke=False)
+
+
+def button(color):
+    def draw(w, h):
+        r = h * 0.45
+        return (rect(3, 6, w - 6, h - 8, col(color), r=r) +
+                rect(10, 9, w - 20, (h - 14) * 0.38, "white", r=r * 0.6, stroke=False, opacity=0.3))
+    return draw
+
+
+def icon_button(icon):
+    def draw(w, h):
+        s = min(w, h)
+        cx, cy = w / 2, h / 2
+        body = circle(cx, cy, s / 2 - 3, "orange")
+        return body + icon(cx, cy, s)
+    return draw
+
+
+def pause_icon(cx, cy, s):
+    return rect(cx - s * 0.17, cy - s * 0.2, s * 0.12, s * 0.4, "white", r=2) + \
+        rect(cx + s * 0.05, cy - s * 0.2, s * 0.12, s * 0.4, "white", r=2)
+
+
+def cross_icon(cx, cy, s):
+    d = s * 0.17
+    return line(cx - d, cy - d, cx + d, cy + d, width=LINE * 2, color="white") + \
+        line(cx + d, cy - d, cx - d, cy + d, width=LINE * 2, color="white")
+
+
+def clock(w, h):
+    s = min(w, h)
+    cx, cy, r = w / 2, h / 2, s / 2 - 3
+    return (circle(cx, cy, r, "white") + circle(cx, cy, r * 0.78, "cream", stroke=False) +
+            line(cx, cy, cx, cy - r * 0.6) + line(cx, cy, cx + r * 0.45, cy) + circle(cx, cy, 2.5, "red", stroke=False))
+
+
+def coin(w, h):
+    s = min(w, h)
+    cx, cy, r = w / 2, h / 2, s / 2 - 3
+    return (circle(cx, cy, r, "gold") + circle(cx, cy, r * 0.7, "yellow", width=2) +
+            f'<text x="{cx:.1f}" y="{cy + r * 0.35:.1f}" font-size="{r:.1f}" font-family="sans-serif" '
+            f'font-weight="bold" text-anchor="middle" fill="{P["orange"]}">$</text>')
+
+
+def person_icon(w, h):
+    cx = w / 2
+    return circle(cx, h * 0.32, min(w, h) * 0.2, "skin1") + path(
+        f"M{w * 0.15:.1f},{h - 3:.1f} q0,{-h * 0.42:.1f} {w * 0.35:.1f},{-h * 0.42:.1f} "
+        f"q{w * 0.35:.1f},0 {w * 0.35:.1f},{h * 0.42:.1f} z", "blue")
+
+
+def star(fill="yellow", outline=True):
+    def draw(w, h):
+        s = min(w, h)
+        return poly(star_points(w / 2, h / 2 + s * 0.04, s / 2 - 4), fill, stroke=outline)
+    return draw
+
+
+def star_slot(w, h):
+    s = min(w, h)
+    return poly(star_points(w / 2, h / 2 + s * 0.04, s / 2 - 4), "#6b5a4e", opacity=0.55)
+
+
+def lock(w, h):
+    s = min(w, h)
+    cx, cy = w / 2, h / 2
+    return (path(f"M{cx - s * 0.2:.1f},{cy:.1f} v{-s * 0.12:.1f} a{s * 0.2:.1f},{s * 0.2:.1f} 0 0 1 {s * 0.4:.1f},0 "
+                 f"v{s * 0.12:.1f}", stroke=True, width=LINE * 2) +
+            rect(cx - s * 0.3, cy, s * 0.6, s * 0.38, "gold", r=6) + circle(cx, cy + s * 0.17, s * 0.06, "brownDark", stroke=False))
+
+
+def badge(w, h):
+    return rect(3, 3, w - 6, h - 6, "red", r=h * 0.45)
+
+
+def bar(color, stretch=True):
+    return lambda w, h: rect(1.5, 1.5, w - 3, h - 3, color, r=h * 0.45, width=2)
+
+
+def cash_bar_bg(w, h):
+    return rect(2, 2, w - 4, h - 4, "#2a1a12", r=h * 0.45)
+
+
+def healthbar_frame(w, h):
+    return rect(2, 2, w - 4, h - 4, "#2a1a12", r=w * 0.4)
+
+
+# --- customers ---
+
+CUSTOMERS = [  # skin, hair, hair style, shirt, extra
+    ("skin1", "#6b3e1f", "bob", "red", None),
+    ("skin2", "#1e1e1e", "short", "blue", "glasses"),
+    ("skin3", "#2b1a10", "bun", "purple", None),
+    ("skin4", "#111111", "curly", "green", None),
+    ("skin1", "#e0b64a", "long", "pink", None),
+    ("skin5", "#0d0d0d", "short", "orange", "cap"),
+    ("skin2", "#8a3c1c", "ponytail", "teal", None),
+    ("skin3", "#3a3a3a", "bald", "brown", "beard"),
+    ("skin4", "#5a2e12", "long", "yellow", "glasses"),
+    ("skin1", "#b9b9b9", "short", "greenDark", "moustache"),
+]
+
+
+def customer(i):
+    skin, hair, style, shirt, extra = CUSTOMERS[i]
+
+    def draw(w, h):
+        cx = w / 2
+        hy, hr = h * 0.2, min(w, h) * 0.22  # head centre and radius (the face picture sits on it)
+        s = ""
+        if style in ("long", "ponytail"):
+            s += rect(cx - hr * 1.05, hy - hr * 0.3, hr * 2.1, hr * 1.9, hair, r=hr * 0.8)
+        if style == "ponytail":
+            s += ellipse(cx + hr * 1.15, hy + hr * 0.3, hr * 0.35, hr * 0.7, hair)
+        # torso with arms resting on the counter
+        s += path(f"M{cx - w * 0.42:.1f},{h - 2:.1f} q0,{-h * 0.48:.1f} {w * 0.42:.1f},{-h * 0.5:.1f} "
+                  f"q{w * 0.42:.1f},{h * 0.02:.1f} {w * 0.42:.1f},{h * 0.5:.1f} z", shirt)
+        s += path(f"M{cx - hr * 0.45:.1f},{hy + hr * 0.85:.1f} l{hr * 0.45:.1f},{hr * 0.55:.1f} "
+                  f"l{hr * 0.45:.1f},{-hr * 0.55:.1f}", "white", width=2)
+        s += rect(cx - hr * 0.25, hy + hr * 0.7, hr * 0.5, hr * 0.45, skin, stroke=False)
+        s += circle(cx, hy, hr, skin)
+        s += ellipse(cx - hr * 0.95, hy + hr * 0.1, hr * 0.16, hr * 0.24, skin)
+        s += ellipse(cx + hr * 0.95, hy + hr * 0.1, hr * 0.16, hr * 0.24, skin)
+        if style == "bob":
+            s += path(f"M{cx - hr * 1.05:.1f},{hy + hr * 0.5:.1f} q{-hr * 0.1:.1f},{-hr * 1.7:.1f} {hr * 1.05:.1f},"
+                      f"{-hr * 1.55:.1f} q{hr * 1.15:.1f},{-hr * 0.15:.1f} {hr * 1.05:.1f},{hr * 1.55:.1f} "
+                      f"q{-hr * 0.5:.1f},{-hr * 0.9:.1f} {-hr * 1.6:.1f},{-hr * 0.8:.1f} z", hair)
+        elif style in ("short", "long", "ponytail"):
+            s += path(f"M{cx - hr * 1.0:.1f},{hy - hr * 0.1:.1f} q{hr * 0.05:.1f},{-hr * 1.05:.1f} {hr:.1f},"
+                      f"{-hr * 1.0:.1f} q{hr * 0.95:.1f},{-hr * 0.05:.1f} {hr:.1f},{hr:.1f} "
+                      f"q{-hr * 0.8:.1f},{-hr * 0.5:.1f} {-hr * 2:.1f},0 z", hair)
+        elif style == "bun":
+            s += circle(cx, hy - hr * 1.15, hr * 0.4, hair)
+            s += path(f"M{cx - hr * 1.0:.1f},{hy - hr * 0.05:.1f} a{hr:.1f},{hr:.1f} 0 0 1 {hr * 2:.1f},0 "
+                      f"q{-hr:.1f},{-hr * 0.45:.1f} {-hr * 2:.1f},0 z", hair)
+        elif style == "curly":
+            for k in range(7):
+                a = math.pi * (1.05 + k * 0.15)
+                s += circle(cx + hr * 0.92 * math.cos(a), hy + hr * 0.92 * math.sin(a), hr * 0.32, hair)
+        if extra == "cap":
+            s += path(f"M{cx - hr:.1f},{hy - hr * 0.15:.1f} a{hr:.1f},{hr * 0.95:.1f} 0 0 1 {hr * 2:.1f},0 z", "red")
+            s += path(f"M{cx:.1f},{hy - hr * 0.15:.1f} h{hr * 1.4:.1f} q0,{hr * 0.25:.1f} {-hr * 0.4:.1f},"
+                      f"{hr * 0.25:.1f} h{-hr:.1f} z", "redDark")
+        if extra == "beard":
+            s += path(f"M{cx - hr * 0.85:.1f},{hy + hr * 0.2:.1f} q{hr * 0.85:.1f},{hr * 1.3:.1f} {hr * 1.7:.1f},0 "
+                      f"q{-hr * 0.85:.1f},{hr * 0.5:.1f} {-hr * 1.7:.1f},0 z", hair)
+        if extra == "moustache":
+            s += path(f"M{cx - hr * 0.4:.1f},{hy + hr * 0.42:.1f} q{hr * 0.4:.1f},{-hr * 0.25:.1f} {hr * 0.8:.1f},0",
+                      stroke=True, width=LINE * 2)
+        if extra == "glasses":
+            s += circle(cx - hr * 0.38, hy - hr * 0.05, hr * 0.27, None, width=2.2)
+            s += circle(cx + hr * 0.38, hy - hr * 0.05, hr * 0.27, None, width=2.2)
+            s += line(cx - hr * 0.11, hy - hr * 0.05, cx + hr * 0.11, hy - hr * 0.05, width=2.2)
+        return s
+    return draw
+
+
+def face(mood):
+    def draw(w, h):
+        cx, cy = w / 2, h / 2
+        ex, ey, er = w * 0.13, cy - h * 0.12, min(w, h) * 0.07
+        s = circle(cx - ex, ey, er, "#2a1a12", stroke=False) + circle(cx + ex, ey, er, "#2a1a12", stroke=False)
+        s += circle(cx - ex + er * 0.35, ey - er * 0.35, er * 0.35, "white", stroke=False)
+        s += circle(cx + ex + er * 0.35, ey - er * 0.35, er * 0.35, "white", stroke=False)
+        my, mw = cy + h * 0.16, w * 0.14
+        if mood == "happy":
+            s += ellipse(cx - w * 0.22, cy + h * 0.08, w * 0.06, h * 0.05, "pink", stroke=False, opacity=0.7)
+            s += ellipse(cx + w * 0.22, cy + h * 0.08, w * 0.06, h * 0.05, "pink", stroke=False, opacity=0.7)
+            s += path(f"M{cx - mw:.1f},{my - 3:.1f} q{mw:.1f},{h * 0.2:.1f} {mw * 2:.1f},0 z", "#c0392b", width=2)
+        elif mood == "normal":
+            s += line(cx - mw * 0.7, my, cx + mw * 0.7, my, width=2.5)
+        else:
+            s += path(f"M{cx - mw:.1f},{my + 4:.1f} q{mw:.1f},{-h * 0.16:.1f} {mw * 2:.1f},0", width=2.5)
+            s += line(cx - ex - er, ey - er * 2.2, cx - ex + er, ey - er * 1.5, width=2.2)
+            s += line(cx + ex + er, ey - er * 2.2, cx + ex - er, ey - er * 1.5, width=2.2)
+        return s
+    return draw
+
+
+def chef(w, h):
+    cx = w / 2
+    hr = w * 0.24
+    hy = h * 0.45
+    s = path(f"M{cx - w * 0.45:.1f},{h - 2:.1f} q0,{-h * 0.3:.1f} {w * 0.45:.1f},{-h * 0.32:.1f} "
+             f"q{w * 0.45:.1f},{h * 0.02:.1f} {w * 0.45:.1f},{h * 0.32:.1f} z", "white")
+    s += circle(cx, hy, hr, "skin2")
+    s += f'<g transform="translate({cx - hr:.1f},{hy - hr * 0.8:.1f})">{face("happy")(hr * 2, hr * 1.6)}</g>'
+    s += path(f"M{cx - hr:.1f},{hy - hr * 0.7:.1f} h{hr * 2:.1f} v{-hr * 0.5:.1f} "
+              f"a{hr * 0.45:.1f},{hr * 0.45:.1f} 0 0 0 {-hr * 0.5:.1f},{-hr * 0.75:.1f} "
+              f"a{hr * 0.55:.1f},{hr * 0.55:.1f} 0 0 0 {-hr:.1f},0 "
+              f"a{hr * 0.45:.1f},{hr * 0.45:.1f} 0 0 0 {-hr * 0.5:.1f},{hr * 0.75:.1f} z", "white")
+    return s
+
+
+# --- food ---
+
+def plate(w, h, fill="white"):
+    cx, cy = w / 2, h * 0.55
+    rx, ry = w / 2 - 3, h * 0.36
+    return shadow(cx, cy + ry * 0.35, rx, ry * 0.9) + ellipse(cx, cy, rx, ry, fill) + \
+        ellipse(cx, cy, rx * 0.68, ry * 0.62, "#f1ede6", width=1.5)
+
+
+def toast_shape(x, y, w, h, fill="toast", crust="toastDark"):
+    r = w * 0.22
+    return (path(f"M{x + w * 0.1:.1f},{y + h:.1f} v{-h * 0.62:.1f} a{r:.1f},{r:.1f} 0 1 1 {w * 0.3:.1f},"
+                 f"{-h * 0.3:.1f} h{w * 0.2:.1f} a{r:.1f},{r:.1f} 0 1 1 {w * 0.3:.1f},{h * 0.3:.1f} "
+                 f"v{h * 0.62:.1f} z", crust) +
+            path(f"M{x + w * 0.2:.1f},{y + h * 0.9:.1f} v{-h * 0.48:.1f} a{r * 0.7:.1f},{r * 0.7:.1f} 0 1 1 "
+                 f"{w * 0.22:.1f},{-h * 0.26:.1f} h{w * 0.16:.1f} a{r * 0.7:.1f},{r * 0.7:.1f} 0 1 1 {w * 0.22:.1f},"
+                 f"{h * 0.26:.1f} v{h * 0.48:.1f} z", fill, stroke=False))
+
+
+def topping_on_toast(kind, x, y, w, h):
+    if kind == "jam":
+        return path(f"M{x + w * 0.28:.1f},{y + h * 0.45:.1f} q{w * 0.22:.1f},{-h * 0.2:.1f} {w * 0.44:.1f},0 "
+                    f"q{w * 0.05:.1f},{h * 0.3:.1f} {-w * 0.1:.1f},{h * 0.35:.1f} q{-w * 0.12:.1f},{h * 0.1:.1f} "
+                    f"{-w * 0.24:.1f},0 q{-w * 0.12:.1f},{-h * 0.1:.1f} {-w * 0.1:.1f},{-h * 0.35:.1f} z", "jam", width=2)
+    if kind == "butter":
+        return rect(x + w * 0.33, y + h * 0.42, w * 0.34, h * 0.28, "butter", r=4, width=2) + \
+            rect(x + w * 0.37, y + h * 0.45, w * 0.14, h * 0.07, "white", r=2, stroke=False, opacity=0.6)
+    if kind == "salad":
+        s = ""
+        for k, (dx, dy) in enumerate([(0.32, 0.45), (0.5, 0.4), (0.66, 0.48), (0.42, 0.6), (0.6, 0.62)]):
+            s += ellipse(x + w * dx, y + h * dy, w * 0.12, h * 0.09, "salad" if k % 2 == 0 else "lime", width=1.8)
+        s += circle(x + w * 0.5, y + h * 0.52, w * 0.06, "red", width=1.5)
+        return s
+    return ""
+
+
+def plate_with(kind=None):
+    def draw(w, h):
+        s = plate(w, h)
+        if kind == "empty":
+            return s
+        tw, th = w * 0.56, h * 0.62
+        tx, ty = w / 2 - tw / 2, h * 0.55 - th * 0.62
+        s += toast_shape(tx, ty, tw, th)
+        return s + topping_on_toast(kind, tx, ty, tw, th)
+    return draw
+
+
+def toast_alone(burnt=False):
+    def draw(w, h):
+        s = min(w, h * 1.3)
+        x, y = w / 2 - s * 0.45, 3
+        if burnt:
+            return toast_shape(x, y, s * 0.9, h - 6, "burnt", "#2b1d16") + \
+                steam(w / 2, 0, h * 0.4).replace(INK, "#555")
+        return toast_shape(x, y, s * 0.9, h - 6)
+    return draw
+
+
+def bread_slice(w, h):
+    return toast_shape(w * 0.12, 3, w * 0.76, h - 6, "crumb", "toast")
+
+
+def bread_basket(w, h):
+    s = ""
+    for k in range(3):
+        s += toast_shape(w * (0.12 + k * 0.22), h * 0.08 + (k % 2) * 5, w * 0.32, h * 0.5, "crumb", "toast")
+    s += path(f"M{w * 0.06:.1f},{h * 0.45:.1f} h{w * 0.88:.1f} l{-w * 0.08:.1f},{h * 0.5:.1f} h{-w * 0.72:.1f} z", "woodLight")
+    for k in range(1, 5):
+        s += line(w * 0.06 + k * w * 0.176, h * 0.47, w * 0.14 + k * w * 0.144, h * 0.93, width=1.8, color="woodDark")
+    return s
+
+
+def toaster(state):
+    def draw(w, h):
+        s = shadow(w / 2, h - 6, w * 0.42, 5)
+        if state in ("fill", "ready", "burnt"):
+            slice_fill = {"fill": ("crumb", "toast"), "ready": ("toast", "toastDark"), "burnt": ("burnt", "#2b1d16")}[state]
+            up = h * (0.02 if state != "fill" else 0.14)
+            s += toast_shape(w * 0.22, up, w * 0.26, h * 0.42, *slice_fill)
+            s += toast_shape(w * 0.52, up, w * 0.26, h * 0.42, *slice_fill)
+        s += rect(w * 0.08, h * 0.3, w * 0.84, h * 0.62, "steel", r=h * 0.18)
+        s += rect(w * 0.16, h * 0.27, w * 0.3, h * 0.08, "#444", r=3, width=2)
+        s += rect(w * 0.54, h * 0.27, w * 0.3, h * 0.08, "#444", r=3, width=2)
+        s += rect(w * 0.14, h * 0.42, w * 0.72, h * 0.07, "white", r=3, stroke=False, opacity=0.4)
+        lamp = {"empty": "greyDark", "fill": "orange", "ready": "green", "burnt": "red"}[state]
+        s += circle(w * 0.78, h * 0.72, h * 0.06, lamp, width=2)
+        s += rect(w * 0.88, h * 0.48, w * 0.08, h * 0.1, "greyDark", r=2, width=2)
+        if state == "burnt":
+            s += steam(w / 2, 0, h * 0.3, 3).replace(INK, "#444")
+        return s
+    return draw
+
+
+def plate_stack(w, h):
+    s = shadow(w / 2, h - 6, w * 0.45, 6)
+    for k in range(6):
+        y = h - 14 - k * (h * 0.1)
+        s += ellipse(w / 2, y, w / 2 - 3, h * 0.08, "white", width=2)
+    return s
+
+
+def plate_slot(w, h):
+    return ellipse(w / 2, h * 0.55, w / 2 - 3, h * 0.34, "#000000", stroke=False, opacity=0.12) + \
+        ellipse(w / 2, h * 0.55, w / 2 - 3, h * 0.34, None, width=1.5, opacity=0.35)
+
+
+def jar(color, label):
+    def draw(w, h):
+        s = shadow(w / 2, h - 5, w * 0.36, 5)
+        s += rect(w * 0.2, h * 0.22, w * 0.6, h * 0.72, "white", r=w * 0.12, opacity=0.95)
+        s += rect(w * 0.24, h * 0.38, w * 0.52, h * 0.52, color, r=w * 0.1, stroke=False)
+        s += rect(w * 0.18, h * 0.1, w * 0.64, h * 0.14, "red" if label != "jam" else "greenDark", r=4)
+        s += rect(w * 0.3, h * 0.5, w * 0.4, h * 0.2, "paper", r=3, width=2)
+        return s
+    return draw
+
+
+def salad_bowl(w, h):
+    s = shadow(w / 2, h - 5, w * 0.42, 5)
+    for k, dx in enumerate([0.3, 0.45, 0.6, 0.7, 0.38, 0.55]):
+        s += ellipse(w * dx, h * (0.38 + (k % 2) * 0.08), w * 0.13, h * 0.12, "salad" if k % 2 else "lime", width=2)
+    s += circle(w * 0.48, h * 0.34, w * 0.06, "red", width=2)
+    s += path(f"M{w * 0.08:.1f},{h * 0.45:.1f} h{w * 0.84:.1f} a{w * 0.42:.1f},{h * 0.45:.1f} 0 0 1 "
+              f"{-w * 0.84:.1f},0 z", "teal")
+    return s
+
+
+def spread(color):
+    def draw(w, h):
+        return ellipse(w / 2, h / 2, w / 2 - 3, h / 2 - 3, color, width=2)
+    return draw
+
+
+def cheese_block(w, h):
+    s = shadow(w / 2, h - 5, w * 0.4, 5)
+    s += poly([(w * 0.12, h * 0.45), (w * 0.7, h * 0.22), (w * 0.9, h * 0.45), (w * 0.9, h * 0.85), (w * 0.12, h * 0.85)], "butter")
+    s += line(w * 0.12, h * 0.45, w * 0.9, h * 0.45, width=2)
+    return s
+
+
+# --- drinks ---
+
+def cup(liquid=None, spoilt=False, steamy=True):
+    def draw(w, h):
+        s = min(w, h)
+        cx, base = w / 2, h - 4
+        out = ellipse(cx, base - s * 0.06, s * 0.46, s * 0.1, "white", width=2)
+        out += path(f"M{cx + s * 0.22:.1f},{base - s * 0.5:.1f} a{s * 0.14:.1f},{s * 0.14:.1f} 0 1 1 0,{s * 0.26:.1f}",
+                    stroke=True, width=LINE * 1.2)
+        out += path(f"M{cx - s * 0.3:.1f},{base - s * 0.62:.1f} h{s * 0.6:.1f} l{-s * 0.06:.1f},{s * 0.5:.1f} "
+                    f"q{-s * 0.24:.1f},{s * 0.08:.1f} {-s * 0.48:.1f},0 z", "white")
+        if liquid:
+            c = "#6d6b3a" if spoilt else liquid
+            out += ellipse(cx, base - s * 0.6, s * 0.28, s * 0.07, c, width=1.5)
+            if steamy and not spoilt:
+                out += steam(cx, 0, s * 0.3)
+            if spoilt:
+                out += circle(cx - s * 0.1, base - s * 0.62, s * 0.04, "#4d4b25", stroke=False)
+                out += circle(cx + s * 0.08, base - s * 0.6, s * 0.03, "#4d4b25", stroke=False)
+        return out
+    return draw
+
+
+def glass(liquid, spoilt=False, full=True):
+    def draw(w, h):
+        s = min(w, h)
+        cx, base = w / 2, h - 3
+        gw, gh = s * 0.5, s * 0.85
+        out = ""
+        if full:
+            c = "#6d6b3a" if spoilt else liquid
+            out += path(f"M{cx - gw * 0.46:.1f},{base - gh * 0.8:.1f} h{gw * 0.92:.1f} l{-gw * 0.08:.1f},{gh * 0.76:.1f} "
+                        f"h{-gw * 0.76:.1f} z", c, stroke=False)
+            if not spoilt:
+                out += circle(cx - gw * 0.1, base - gh * 0.45, s * 0.03, "white", stroke=False, opacity=0.7)
+                out += circle(cx + gw * 0.12, base - gh * 0.3, s * 0.025, "white", stroke=False, opacity=0.7)
+                out += line(cx + gw * 0.15, base - gh * 0.98, cx + gw * 0.3, base - gh * 1.1 + 4, width=3, color="red")
+        out += path(f"M{cx - gw / 2:.1f},{base - gh:.1f} h{gw:.1f} l{-gw * 0.1:.1f},{gh:.1f} h{-gw * 0.8:.1f} z",
+                    "white", opacity=0.35)
+        out += path(f"M{cx - gw / 2:.1f},{base - gh:.1f} h{gw:.1f} l{-gw * 0.1:.1f},{gh:.1f} h{-gw * 0.8:.1f} z")
+        return out
+    return draw
+
+
+def machine(body, accent, kind):
+    def draw(w, h):
+        s = shadow(w / 2, h - 5, w * 0.44, 5)
+        s += rect(w * 0.08, h * 0.12, w * 0.84, h * 0.8, body, r=10)
+        s += rect(w * 0.16, h * 0.2, w * 0.68, h * 0.2, "#2a2a2a", r=5, width=2)
+        s += circle(w * 0.3, h * 0.3, h * 0.04, "lime", stroke=False)
+        s += circle(w * 0.42, h * 0.3, h * 0.04, accent, stroke=False)
+        s += rect(w * 0.36, h * 0.44, w * 0.28, h * 0.1, "steelDark", r=3, width=2)
+        s += rect(w * 0.2, h * 0.8, w * 0.6, h * 0.06, "steelDark", r=2, width=2)
+        if kind == "tea":
+            s += f'<g transform="translate({w * 0.62:.1f},{h * 0.02:.1f})">{cup("tea", steamy=False)(w * 0.3, h * 0.26)}</g>'
+        elif kind == "coffee":
+            s += ellipse(w * 0.7, h * 0.1, w * 0.14, h * 0.07, "coffee")
+        else:
+            s += rect(w * 0.66, h * 0.0 + 2, w * 0.14, h * 0.14, "red", r=3, width=2)
+        return s
+    return draw
+
+
+def pour(color):
+    def draw(w, h):
+        return rect(w * 0.3, 0, w * 0.4, h - 4, color, r=w * 0.2, stroke=False) + \
+            circle(w / 2, h - w * 0.3, w * 0.3, color, stroke=False)
+    return draw
+
+
+def drop(color):
+    def draw(w, h):
+        return path(f"M{w / 2:.1f},1 q{w * 0.5:.1f},{h * 0.55:.1f} 0,{h - 2:.1f} q{-w * 0.5:.1f},{-h * 0.45:.1f} 0,{-(h - 2):.1f} z",
+                    color, stroke=False)
+    return draw
+
+
+def saucer(w, h):
+    return ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "white", width=2)
+
+
+# --- desserts ---
+
+def dessert(kind):
+    def draw(w, h):
+        s = min(w, h)
+        cx, cy = w / 2, h / 2
+        out = shadow(cx, cy + s * 0.38, s * 0.4, s * 0.07)
+        if kind == "cake":
+            out += path(f"M{cx - s * 0.38:.1f},{cy + s * 0.3:.1f} v{-s * 0.3:.1f} l{s * 0.56:.1f},{-s * 0.22:.1f} "
+                        f"l{s * 0.2:.1f},{s * 0.22:.1f} v{s * 0.3:.1f} z", "crumb")
+            out += path(f"M{cx - s * 0.38:.1f},{cy:.1f} l{s * 0.56:.1f},{-s * 0.22:.1f} l{s * 0.2:.1f},{s * 0.22:.1f} z", "pink")
+            out += line(cx - s * 0.38, cy + s * 0.14, cx + s * 0.38, cy + s * 0.14, width=2, color="chocolate")
+            out += circle(cx + s * 0.1, cy - s * 0.26, s * 0.07, "red", width=2)
+        elif kind == "cupcake":
+            out += path(f"M{cx - s * 0.3:.1f},{cy:.1f} h{s * 0.6:.1f} l{-s * 0.08:.1f},{s * 0.36:.1f} h{-s * 0.44:.1f} z", "pink")
+            for k in range(4):
+                out += line(cx - s * 0.18 + k * s * 0.12, cy + s * 0.04, cx - s * 0.16 + k * s * 0.11, cy + s * 0.32, width=1.5)
+            out += path(f"M{cx - s * 0.36:.1f},{cy + s * 0.02:.1f} q{-s * 0.04:.1f},{-s * 0.3:.1f} {s * 0.2:.1f},{-s * 0.3:.1f} "
+                        f"q{s * 0.16:.1f},{-s * 0.2:.1f} {s * 0.32:.1f},0 q{s * 0.24:.1f},0 {s * 0.2:.1f},{s * 0.3:.1f} z", "cream")
+            out += circle(cx, cy - s * 0.34, s * 0.07, "red", width=2)
+        elif kind == "corn":
+            out += path(f"M{cx - s * 0.14:.1f},{cy + s * 0.4:.1f} q{-s * 0.1:.1f},{-s * 0.5:.1f} {s * 0.14:.1f},{-s * 0.78:.1f} "
+                        f"q{s * 0.24:.1f},{s * 0.28:.1f} {s * 0.14:.1f},{s * 0.78:.1f} z", "yellow")
+            for k in range(4):
+                out += line(cx - s * 0.1, cy - s * 0.2 + k * s * 0.14, cx + s * 0.1, cy - s * 0.2 + k * s * 0.14, width=1.5, color="orange")
+            out += path(f"M{cx - s * 0.14:.1f},{cy + s * 0.4:.1f} q{-s * 0.24:.1f},{-s * 0.2:.1f} {-s * 0.18:.1f},{-s * 0.5:.1f} "
+                        f"q{s * 0.1:.1f},{s * 0.3:.1f} {s * 0.18:.1f},{s * 0.5:.1f} z", "green")
+        elif kind == "gujia":
+            out += path(f"M{cx - s * 0.4:.1f},{cy + s * 0.2:.1f} a{s * 0.4:.1f},{s * 0.34:.1f} 0 0 1 {s * 0.8:.1f},0 z", "crumb")
+            for k in range(7):
+                out += circle(cx - s * 0.36 + k * s * 0.12, cy + s * 0.2, s * 0.05, "toast", width=1.5)
+        elif kind == "sandwich":
+            out += poly([(cx - s * 0.38, cy + s * 0.3), (cx + s * 0.38, cy + s * 0.3), (cx - s * 0.38, cy - s * 0.32)], "crumb")
+            out += line(cx - s * 0.36, cy + s * 0.16, cx + s * 0.2, cy + s * 0.16, width=4, color="salad")
+            out += line(cx - s * 0.36, cy + s * 0.05, cx + s * 0.05, cy + s * 0.05, width=4, color="red")
+        elif kind in ("fish1", "fish2"):
+            c = "orange" if kind == "fish1" else "blue"
+            out += ellipse(cx - s * 0.05, cy, s * 0.3, s * 0.18, c)
+            out += poly([(cx + s * 0.22, cy), (cx + s * 0.42, cy - s * 0.16), (cx + s * 0.42, cy + s * 0.16)], c)
+            out += circle(cx - s * 0.2, cy - s * 0.04, s * 0.04, "#222", stroke=False)
+        elif kind == "cookie":
+            out += circle(cx, cy, s * 0.36, "toast")
+            for dx, dy in [(-0.14, -0.1), (0.12, -0.14), (0.05, 0.12), (-0.12, 0.14), (0.18, 0.06)]:
+                out += circle(cx + s * dx, cy + s * dy, s * 0.05, "chocolate", stroke=False)
+        elif kind == "pudding":
+            out += path(f"M{cx - s * 0.34:.1f},{cy + s * 0.3:.1f} l{s * 0.1:.1f},{-s * 0.5:.1f} h{s * 0.48:.1f} "
+                        f"l{s * 0.1:.1f},{s * 0.5:.1f} z", "cheese")
+            out += path(f"M{cx - s * 0.24:.1f},{cy - s * 0.2:.1f} h{s * 0.48:.1f} v{s * 0.1:.1f} q{-s * 0.06:.1f},{s * 0.1:.1f} "
+                        f"{-s * 0.12:.1f},0 q{-s * 0.06:.1f},{s * 0.14:.1f} {-s * 0.12:.1f},0 q{-s * 0.06:.1f},{s * 0.1:.1f} "
+                        f"{-s * 0.12:.1f},0 q{-s * 0.06:.1f},{s * 0.14:.1f} {-s * 0.12:.1f},0 z", "chocolate")
+        return out
+    return draw
+
+
+def bowl(content=None):
+    def draw(w, h):
+        out = shadow(w / 2, h - 5, w * 0.42, 5)
+        if content:
+            for k, dx in enumerate([0.3, 0.5, 0.7]):
+                out += f'<g transform="translate({w * dx - w * 0.18:.1f},{h * 0.02 + (k % 2) * 4:.1f})">{dessert(content)(w * 0.36, h * 0.55)}</g>'
+        out += path(f"M{w * 0.06:.1f},{h * 0.45:.1f} h{w * 0.88:.1f} a{w * 0.44:.1f},{h * 0.48:.1f} 0 0 1 "
+                    f"{-w * 0.88:.1f},0 z", "blue")
+        out += path(f"M{w * 0.2:.1f},{h * 0.62:.1f} q{w * 0.3:.1f},{h * 0.12:.1f} {w * 0.6:.1f},0", width=2, opacity=0.4)
+        return out
+    return draw
+
+
+def order_icon(draw_item):
+    def draw(w, h):
+        return draw_item(w, h)
+    return draw
+
+
+def shop_item(kind):
+    def draw(w, h):
+        out = rect(3, 3, w - 6, h - 6, "paper", r=12)
+        out += f'<g transform="translate({w * 0.1:.1f},{h * 0.12:.1f})">{dessert(kind)(w * 0.8, w * 0.8)}</g>'
+        return out
+    return draw
+
+
+def pudding_btn(w, h):
+    return circle(w / 2, h / 2, min(w, h) / 2 - 3, "pink") + \
+        f'<g transform="translate({w * 0.2:.1f},{h * 0.16:.1f})">{dessert("cupcake")(w * 0.6, h * 0.66)}</g>'
+
+
+def dustbin(open_):
+    def draw(w, h):
+        out = shadow(w / 2, h - 5, w * 0.4, 5)
+        out += path(f"M{w * 0.16:.1f},{h * 0.3:.1f} h{w * 0.68:.1f} l{-w * 0.07:.1f},{h * 0.64:.1f} h{-w * 0.54:.1f} z", "greyDark")
+        for k in range(3):
+            x = w * (0.34 + k * 0.16)
+            out += line(x, h * 0.4, x - w * 0.01, h * 0.85, width=2, color="#404448")
+        if open_:
+            out += f'<g transform="rotate(-35 {w * 0.14:.1f} {h * 0.26:.1f})">' + \
+                rect(w * 0.1, h * 0.18, w * 0.8, h * 0.1, "grey", r=4) + rect(w * 0.42, h * 0.1, w * 0.16, h * 0.09, "grey", r=3) + "</g>"
+        else:
+            out += rect(w * 0.1, h * 0.2, w * 0.8, h * 0.1, "grey", r=4) + rect(w * 0.42, h * 0.12, w * 0.16, h * 0.09, "grey", r=3)
+        return out
+    return draw
+
+
+def cash_note(w, h):
+    out = rect(3, 3, w - 6, h - 6, "green", r=6) + rect(9, 9, w - 18, h - 18, None, r=4, width=1.5)
+    out += circle(w / 2, h / 2, min(w, h) * 0.26, "lime", width=2)
+    out += (f'<text x="{w / 2:.1f}" y="{h / 2 + h * 0.14:.1f}" font-size="{h * 0.42:.1f}" font-family="sans-serif" '
+            f'font-weight="bold" text-anchor="middle" fill="{P["greenDark"]}">$</text>')
+    return out
+
+
+def coin_burst(w, h):
+    out = ""
+    for k in range(8):
+        a = k * math.pi / 4
+        out += circle(w / 2 + math.cos(a) * w * 0.32, h / 2 + math.sin(a) * h * 0.32, min(w, h) * 0.09, "gold", width=2)
+    return out + circle(w / 2, h / 2, min(w, h) * 0.14, "yellow", width=2)
+
+
+def sparks(w, h):
+    return poly(star_points(w / 2, h / 2, min(w, h) / 2 - 2, 0.3, 4), "yellow", width=2)
+
+
+def smoke(w, h):
+    out = ""
+    for dx, r in [(0.25, 0.3), (0.5, 0.42), (0.75, 0.3)]:
+        out += circle(w * dx, h * 0.58, h * r, "#d7d7d7", opacity=0.85, width=2)
+    return out
+
+
+def filling(w, h):
+    return rect(2, 2, w - 4, h - 4, "orange", r=h * 0.4, width=2)
+
+
+def dessert_shop(w, h):
+    return panel("cream", "pink")(w, h)
+
+
+def shop_bar(w, h):
+    return rect(3, 3, w - 6, h - 6, "paper", r=12)
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Which picture each sprite name gets. Exact names first, then patterns.
+
+def exact():
+    d = {
+        "wall": (bg_wall, True), "floor": (bg_floor, True), "counter": (bg_counter, True),
+        "counter_top": (bg_counter_top, True), "hud_bar": (bg_hud, True), "black": (bg_solid("black"), True),
+        "blk_bg": (bg_solid("black"), True), "tut_blkBg": (bg_solid("black"), True), "shutter": (bg_shutter, True),
+        "prompt_bg": (panel(), True), "order_bubble": (bubble, True), "hint": (hint_bubble, True),
+        "tut_bubble": (hint_bubble, True), "dessert_shop": (dessert_shop, True), "shop_bar": (shop_bar, True),
+        "pause_btn": (icon_button(pause_icon), False), "close_btn": (icon_button(cross_icon), False),
+        "clock": (clock, False), "coin": (coin, False), "customer_icon": (person_icon, False),
+        "star": (star(), False), "star_slot": (star_slot, False), "star_mark_on": (star(), False),
+        "star_mark_off": (star("#6b5a4e"), False), "lock": (lock, False), "badge": (badge, False),
+        "yellow_bar": (bar("yellow"), True), "green_bar": (bar("green"), True), "bar_fill": (bar("green"), True),
+        "cash_bar_bg": (cash_bar_bg, True), "healthbar_frame": (healthbar_frame, True),
+        "healthbar_fill": (bar("green"), True),
+        "face_happy": (face("happy"), False), "face_normal": (face("normal"), False), "face_sad": (face("sad"), False),
+        "tut_chef": (chef, False),
+        "plate_empty": (plate_with("empty"), False), "plate_reveal": (plate_with("empty"), False),
+        "plate_slot": (plate_slot, False), "plate_stack": (plate_stack, False),
+        "plate_toast": (plate_with(None), False), "plate_toast_jam": (plate_with("jam"), False),
+        "plate_toast_butter": (plate_with("butter"), False), "plate_toast_salad": (plate_with("salad"), False),
+        "toast_flying": (toast_alone(), False), "toast_burnt_flying": (toast_alone(True), False),
+        "bread_slice": (bread_slice, False), "bread_basket": (bread_basket, False),
+        "toaster_empty": (toaster("empty"), False), "toaster_fill": (toaster("fill"), False),
+        "toster_bread_ready": (toaster("ready"), False), "toaster_burnt": (toaster("burnt"), False),
+        "jam_toping": (jar("jam", "jam"), False), "cheese_toping": (cheese_block, False),
+        "salad_toping": (salad_bowl, False), "jam_anim": (spread("jam"), False),
+        "cheese_anim": (spread("butter"), False), "salad_anim": (spread("salad"), False),
+        "tea_machine": (machine("teal", "orange", "tea"), False),
+        "coffee_machine": (machine("red", "yellow", "coffee"), False),
+        "colddrink_machine": (machine("blue", "red", "cold"), False),
+        "tea_making": (cup(), False), "coffee_making": (cup(), False),
+        "colddrink_making": (glass("cola", full=False), False), "juice_making": (glass("juice", full=False), False),
+        "tea_ready": (cup("tea"), False), "coffee_ready": (cup("coffee"), False),
+        "colddrink_ready": (glass("cola"), False), "juice_ready": (glass("juice"), False),
+        "tea_spoilt": (cup("tea", spoilt=True), False), "coffee_spoilt": (cup("coffee", spoilt=True), False),
+        "colddrink_spoilt": (glass("cola", spoilt=True), False),
+        "tea_anim": (pour("tea"), True), "coffeeFalling": (pour("coffee"), True), "beer_anim": (pour("cola"), True),
+        "drop": (drop("tea"), False), "drop_coffee": (drop("coffee"), False), "saucer": (saucer, True),
+        "bowl_empty": (bowl(), False), "pudding_btn": (pudding_btn, False), "pudding_icon": (dessert("cupcake"), False),
+        "dustbin_close": (dustbin(False), False), "dustbin_open": (dustbin(True), False),
+        "cash_note": (cash_note, False), "coin_burst": (coin_burst, False), "coin_sparks": (sparks, False),
+        "smoke": (smoke, False), "filling": (filling, True),
+        "order_toast": (plate_with(None), False), "order_toast_jam": (plate_with("jam"), False),
+        "order_toast_butter": (plate_with("butter"), False), "order_toast_salad": (plate_with("salad"), False),
+        "order_tea": (cup("tea"), False), "order_coffee": (cup("coffee"), False),
+        "order_coldDrink": (glass("cola"), False),
+    }
+    for kind in ("cake", "corn", "cupcake", "gujia", "sandwich", "fish1", "fish2", "cookie", "pudding"):
+        d[f"dessert_{kind}"] = (dessert(kind), False)
+        d[f"order_{kind}"] = (dessert(kind), False)
+        d[f"shop_item_{kind}"] = (shop_item(kind), False)
+        d[f"bowl_{kind}_full"] = (bowl(kind), False)
+    for i in range(10):
+        d[f"customer{i + 1}_body"] = (customer(i), False)
+    return d
+
+
+BUTTON_COLOURS = {"close": "red", "home": "blue", "next": "green", "replay": "orange", "resume": "green",
+                  "store": "purple", "shop": "purple", "ok": "green", "yes": "green", "no": "red"}
+
+
+def by_pattern(name):
+    m = re.fullmatch(r"btn_(\w+)", name)
+    if m:
+        return button(BUTTON_COLOURS.get(m.group(1), "orange")), True
+    return None
+
+
+# ---------------------------------------------------------------------------------------------------------
+
+def sprite_sizes():
+    """The size each sprite is drawn at in the scenes (the largest one given), in world units."""
+    sizes = {}
+
+    def walk(o):
+        if isinstance(o, dict):
+            for c in o.get("components", []) or []:
+                if isinstance(c, dict) and isinstance(c.get("sprite"), str) and isinstance(c.get("size"), list):
+                    w, h = c["size"][:2]
+                    old = sizes.get(c["sprite"])
+                    if not old or w * h > old[0] * old[1]:
+                        sizes[c["sprite"]] = (w, h)
+            for v in o.values():
+                if isinstance(v, (list, dict)):
+                    walk(v)
+        elif isinstance(o, list):
+            for v in o:
+                walk(v)
+
+    for f in sorted((ASSETS / "scenes").glob("*.json")) + sorted((ASSETS / "templates").rglob("*.json")):
+        walk(json.loads(f.read_text()))
+    return sizes
+
+
+# Pictures set from code take the size of the sprite they replace.
+SIZE_LIKE = [(r"toaster_|toster_", "toaster_empty"), (r"plate_toast", "plate_empty"), (r"dustbin_", "dustbin_close"),
+             (r"(tea|coffee)_(ready|spoilt)", "tea_making"), (r"(colddrink|juice)_(ready|spoilt)", "colddrink_making"),
+             (r"bowl_", "bowl_empty")]
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    sizes = sprite_sizes()
+    table = exact()
+    written = 0
+    for name, (fn, stretch) in sorted(table.items()):
+        size = sizes.get(name)
+        if not size:
+            for pat, like in SIZE_LIKE:
+                if re.match(pat, name) and like in sizes:
+                    size = sizes[like]
+                    break
+        w, h = size or (0.5, 0.5)
+        write(name, fn, stretch, w, h)
+        written += 1
+    for name, (w, h) in sorted(sizes.items()):
+        if name in table:
+            continue
+        got = by_pattern(name)
+        if got:
+            write(name, got[0], got[1], w, h, caption=True)
+            written += 1
+    print(f"{written} pictures in {OUT.relative_to(ROOT)}")
+
+
+def write(name, fn, stretch, w, h, caption=False):
+    W, H = max(8.0, w * 100), max(8.0, h * 100)
+    body = fn(W, H)
+    extra = ' preserveAspectRatio="none"' if stretch else ""
+    if caption:
+        extra += ' data-caption="keep"'
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W:.0f}" height="{H:.0f}" '
+           f'viewBox="0 0 {W:.1f} {H:.1f}"{extra}>{body}</svg>\n')
+    (OUT / f"{name}.svg").write_text(svg)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
