@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <iostream>
@@ -5,11 +6,13 @@
 
 #include "core/Bootstrap.h"
 #include "menus/level.h"
+#include "platform/ads/StandInAds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/headless/RunOptions.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/Startup.h"
+#include "services/AdEngine.h"
 #ifdef FC_HAS_DESKTOP
 #include "platform/desktop/DesktopApp.h"
 #endif
@@ -23,6 +26,24 @@ void startGame() {
     level::seedTutorialFlags();
 }
 
+constexpr const char* kAdConfigServer = "https://ads.fourcounters.example";
+
+// Settings of the ads: FC_AD_SERVER is the configuration server's base address (the window asks the game's own
+// by default, a headless run none, so scripted runs stay off the network); FC_AD_STANDINS says how the stand-in
+// networks answer ("3=fail-load,6.rewarded=complete"). Headless runs watch every ad to its end by default.
+void configureAds(bool headless) {
+    if (AdEngine::configServer.empty()) {
+        if (const char* server = std::getenv("FC_AD_SERVER"))
+            AdEngine::configServer = server;
+        else if (!headless)
+            AdEngine::configServer = kAdConfigServer;
+    }
+    auto& standIns = fc::StandInAds::get();
+    if (headless) standIns.configure("all=complete");
+    if (const char* spec = std::getenv("FC_AD_STANDINS"); spec && !standIns.configure(spec))
+        fc::Log::warning(std::string("FC_AD_STANDINS: cannot read \"") + spec + "\"");
+}
+
 int runWindow(const fc::RunOptions& o) {
 #ifdef FC_HAS_DESKTOP
     // Before start-up, so that a missing display is the only line printed.
@@ -31,7 +52,13 @@ int runWindow(const fc::RunOptions& o) {
         fc::Log::setEcho(true);
         std::function<void(const std::string&)> sink;
         if (o.trace) sink = [](const std::string& l) { std::cout << l << std::endl; };
-        fc::Startup startup(o, startGame, sink);
+        fc::Startup startup(
+            o,
+            [] {
+                configureAds(false);
+                startGame();
+            },
+            sink);
         startup.loadFirstScene(fc::kWindowStartScene);
         return fc::runDesktop(startup.engine());
     } catch (const std::exception& e) {
@@ -58,6 +85,12 @@ int main(int argc, char** argv) {
         std::cout << fc::usageText();
         return fc::kExitOk;
     }
-    if (o.headless) return fc::ScriptRunner(o, startGame).run(std::cout, std::cerr);
+    if (o.headless)
+        return fc::ScriptRunner(o,
+                                [] {
+                                    configureAds(true);
+                                    startGame();
+                                })
+            .run(std::cout, std::cerr);
     return runWindow(o);
 }

@@ -25,7 +25,8 @@ std::vector<int> LevelProgress::keepBestStars(const std::string& key, int levelC
     return best;
 }
 
-void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, LeaderboardScript_New* leaderboard) {
+void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, LeaderboardScript_New* leaderboard,
+                             bool firstLevelAndBonus) {
     auto report = [leaderboard](const char* id) {
         if (leaderboard) leaderboard->reportAchievement(id);
     };
@@ -43,7 +44,7 @@ void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, Leade
         }
     }
 
-    if (levelNo == 1) {
+    if (firstLevelAndBonus && levelNo == 1) {
         PrefCodec::storeBool("complete_1Level", true);
         report(AchievementIds::newCustomer);
         report(AchievementIds::firstLevel);
@@ -65,7 +66,7 @@ void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, Leade
 
     fc::Prefs::setInt("leaderBoardScore", readIntPref("leaderBoardScore") + cash);
 
-    if (cash >= levelMaximumMoney + 100) {
+    if (firstLevelAndBonus && cash >= levelMaximumMoney + 100) {
         PrefCodec::storeBool("earn100coinsMore", true);
         report(AchievementIds::hundredUnexpectedCoins);
     }

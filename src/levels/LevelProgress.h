@@ -13,6 +13,8 @@ public:
     static std::vector<int> unlockNext(const std::string& key, int levelCount, int levelNo);
     // Raises element levelNo - 1 of the star array `key` to `stars`; never lowers it. Returns the array.
     static std::vector<int> keepBestStars(const std::string& key, int levelCount, int levelNo, int stars);
-    // The counters and achievements of a won level; `leaderboard` may be null.
-    static void countWin(int levelNo, int cash, int levelMaximumMoney, LeaderboardScript_New* leaderboard);
+    // The counters and achievements of a won level; `leaderboard` may be null. Without `firstLevelAndBonus`
+    // (the restaurants after the breakfast bar) level 1 reports nothing of its own and no coin bonus is kept.
+    static void countWin(int levelNo, int cash, int levelMaximumMoney, LeaderboardScript_New* leaderboard,
+                         bool firstLevelAndBonus = true);
 };

@@ -18,6 +18,8 @@ struct AchievementIds {
     static constexpr const char* toastsServed = "achievement_toasts_served";
     static constexpr const char* drinksServed = "achievement_drinks_served";
     static constexpr const char* dessertsServed = "achievement_desserts_served";
+    static constexpr const char* cornBought = "achievement_corn_bought";
+    static constexpr const char* cakeBought = "achievement_cake_bought";
 };
 
 // The game's one leaderboard.

@@ -5,9 +5,9 @@
 
 FC_REGISTER_COMPONENT(Billing_New)
 
-void Billing_New::bannerShowAds() { AdEngine::_instance->showBanner(); }
+void Billing_New::bannerShowAds() { AdEngine::_instance->UnHide_Ads(); }
 
-void Billing_New::bannerhideAds() { AdEngine::_instance->hideBanners(); }
+void Billing_New::bannerhideAds() { AdEngine::_instance->Hide_Ads(); }
 
 void Billing_New::describe(fc::Fields& f) {
     f.method("bannerShowAds", [] { bannerShowAds(); });

@@ -67,9 +67,11 @@ void showAgain(fc::GameObject* o) {
 bool prefFlag(const std::string& key) { return PrefCodec::loadBool(key); }
 void setPrefFlag(const std::string& key, bool on) { PrefCodec::storeBool(key, on); }
 
-void chargeDustbin(int amount) {
+void chargeDustbin(int amount) { chargeDustbin(amount, manager::isDustbinAnim); }
+
+void chargeDustbin(int amount, bool& dustbinFlag) {
     fc::GameObject* tip = DustbinChargeCore::chargeLabel();
     showAgain(tip);
     setLabelText(tip, std::to_string(amount));
-    manager::isDustbinAnim = true;
+    dustbinFlag = true;
 }

@@ -25,6 +25,8 @@ void setPrefFlag(const std::string& key, bool on);
 
 // The dustbin charge contract: the amount as text in "tips/tip5/tip" (restarted), then the dustbin flag.
 void chargeDustbin(int amount);
+// The same with the restaurant's own dustbin flag (the cupcake shop keeps one of its own).
+void chargeDustbin(int amount, bool& dustbinFlag);
 
 // Tags the stations use.
 inline constexpr const char* kCustomerTag = "customer";

@@ -11,14 +11,16 @@
 #include "customers/onCashClick.h"
 #include "levels/loadLevels.h"
 #include "menus/level.h"
-#include "platform/ads/AdNetwork.h"
-#include "platform/ads/StandInAdNetwork.h"
+#include "platform/ads/StandInAds.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Time.h"
 #include "platform/gameservices/StandInGameServices.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "services/Billing_New.h"
 #include "support/GameHarness.h"
 
 // The breakfast bar's play scene "mode1_new" with the persistent "Engine", at a chosen level.
@@ -29,9 +31,20 @@ protected:
         fc::DesktopHost::standIn().setFailing(false);
         fc::DesktopHost::standIn().setSignedIn(true);
         fc::StandInGameServices::standIn().clear();
-        fc::AdNetworks::reset();
+        fc::StandInAds::get().reset();
+        fc::Analytics::reset();
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
+        // Ads run once the privacy terms are accepted. The first banner request of network 3 only loads its
+        // banner, so one show and hide here lets the level's own requests show it at once.
+        fc::Prefs::setInt("privacypolicy", 1);
+        h->step(3);
+        Billing_New::bannerShowAds();
+        h->step(2);
+        Billing_New::bannerhideAds();
     }
+
+    static fc::StandInAds& ads() { return fc::StandInAds::get(); }
+    static bool bannerShown() { return ads().bannerVisible(); }
 
     // Preferences and statics set before this are what the scene sees at creation.
     void play(int levelNo) {

@@ -102,8 +102,8 @@ TEST_F(BreakfastLevel, CashBelowTheTargetFailsAndShowsTheBannerThenOneInterstiti
     EXPECT_TRUE(h->active("Window-Failed"));
     EXPECT_TRUE(h->active("blk_bg"));
     EXPECT_EQ(h->prefInt("HighScore"), 0);
-    auto& ads = dynamic_cast<fc::StandInAdNetwork&>(fc::AdNetworks::named("standin"));
-    EXPECT_TRUE(ads.bannerShown());
+    auto& ads = fc::StandInAds::get();
+    EXPECT_TRUE(ads.bannerVisible());
     h->advance(0.4);
     EXPECT_EQ(ads.interstitialsShown(), 0);
     h->advance(0.2);

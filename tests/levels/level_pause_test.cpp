@@ -26,7 +26,7 @@ TEST_F(BreakfastLevel, PauseShowsThePromptAtOnceAndStopsTime0_4sLater) {
 
     h->advance(0.4);
     EXPECT_EQ(timeScale(), 0.0f);
-    EXPECT_TRUE(dynamic_cast<fc::StandInAdNetwork&>(fc::AdNetworks::named("standin")).bannerShown());
+    EXPECT_TRUE(bannerShown());
     const std::string held = h->label("sec");
     h->advance(10);
     EXPECT_EQ(h->label("sec"), held);
@@ -38,7 +38,7 @@ TEST_F(BreakfastLevel, PauseShowsThePromptAtOnceAndStopsTime0_4sLater) {
     h->advance(0.1);
     EXPECT_FALSE(h->active("Window-Paused"));
     EXPECT_TRUE(h->active("pause_btn"));
-    EXPECT_FALSE(dynamic_cast<fc::StandInAdNetwork&>(fc::AdNetworks::named("standin")).bannerShown());
+    EXPECT_FALSE(bannerShown());
     h->advance(1);
     EXPECT_NE(h->label("sec"), held);
 }
@@ -122,7 +122,7 @@ TEST_P(PauseStraddlingTheDecision, TheResultRunsToTheEndWithSound) {
     EXPECT_EQ(volume(), 1.0f);
     EXPECT_FALSE(h->active("Window-Paused"));
     EXPECT_FALSE(h->active("pause_btn"));
-    auto& ads = dynamic_cast<fc::StandInAdNetwork&>(fc::AdNetworks::named("standin"));
+    auto& ads = fc::StandInAds::get();
     EXPECT_EQ(ads.interstitialsShown(), 1);
     if (GetParam().cash >= 15) {
         EXPECT_EQ(PrefCodec::loadIntArray("level_star_array").at(0), 3);

@@ -6,50 +6,46 @@
 
 namespace {
 
-fc::StandInAdNetwork& standIn() { return dynamic_cast<fc::StandInAdNetwork&>(fc::AdNetworks::named("standin")); }
-
 TEST_F(BreakfastLevel, TheLevelHidesTheBannerAtCreation) {
     Billing_New::bannerShowAds();
-    ASSERT_TRUE(standIn().bannerShown());
+    ASSERT_TRUE(bannerShown());
     play(4);
-    EXPECT_FALSE(standIn().bannerShown());
+    EXPECT_FALSE(bannerShown());
 }
 
 TEST_F(BreakfastLevel, AnInterstitialRaisesTheLoadingEventFirstAndFallsBackToTheNextNetwork) {
     play(4);
-    AdEngine* ads = AdEngine::_instance.get();
-    ASSERT_NE(ads, nullptr);
-    ads->interstitialNetworks = {"first", "standin"};
-    auto& first = dynamic_cast<fc::StandInAdNetwork&>(fc::AdNetworks::named("first"));
-    first.setInterstitialReady(false);
+    AdEngine& engine = *AdEngine::_instance.get();
+    engine.fulladPriority = {6, 3};
+    ads().setOutcome(6, fc::AdKind::Interstitial, fc::StandInOutcome::FailLoad);
     int raised = 0;
-    const int token = AdEngine::onInterstitialLoading.subscribe([&] {
+    const int token = AdEngine::OnInterLoadingAd.subscribe([&] {
         ++raised;
-        EXPECT_EQ(standIn().interstitialsShown(), 0);
+        EXPECT_EQ(ads().interstitialsShown(), 0);
     });
-    ads->fullAd();
-    AdEngine::onInterstitialLoading.unsubscribe(token);
+    engine.fullAd();
+    AdEngine::OnInterLoadingAd.unsubscribe(token);
+    h->step(3);
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(first.interstitialsShown(), 0);
-    EXPECT_EQ(standIn().interstitialsShown(), 1);
-
-    standIn().setFailing(true);
-    ads->fullAd();  // a failing network is logged, never thrown at the caller
-    EXPECT_EQ(standIn().interstitialsShown(), 1);
+    EXPECT_EQ(ads().requestCount("6 load interstitial"), 1);
+    ASSERT_TRUE(ads().fullScreen());
+    EXPECT_EQ(ads().fullScreen()->network, 3);
+    EXPECT_EQ(ads().interstitialsShown(), 1);
 }
 
-TEST_F(BreakfastLevel, WithNoNetworkConfiguredTheAdCallsDoNothing) {
+TEST_F(BreakfastLevel, WithNoNetworkConfiguredTheAdCallsOnlyRaiseTheLoadingEvent) {
     play(4);
-    AdEngine::_instance->bannerNetwork.clear();
-    AdEngine::_instance->interstitialNetworks.clear();
+    AdEngine::_instance->bannerPriority.clear();
+    AdEngine::_instance->fulladPriority.clear();
     int raised = 0;
-    const int token = AdEngine::onInterstitialLoading.subscribe([&] { ++raised; });
+    const int token = AdEngine::OnInterLoadingAd.subscribe([&] { ++raised; });
     Billing_New::bannerShowAds();
     AdEngine::_instance->fullAd();
-    AdEngine::onInterstitialLoading.unsubscribe(token);
-    EXPECT_EQ(raised, 0);
-    EXPECT_FALSE(standIn().bannerShown());
-    EXPECT_EQ(standIn().interstitialsShown(), 0);
+    AdEngine::OnInterLoadingAd.unsubscribe(token);
+    h->step(3);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(bannerShown());
+    EXPECT_EQ(ads().interstitialsShown(), 0);
 }
 
 TEST_F(BreakfastLevel, TheUnlockPromptSwitchesToTheRequestedPanelOnItsNextFrame) {

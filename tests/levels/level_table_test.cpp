@@ -175,18 +175,23 @@ TEST_F(BreakfastLevel, ReplayAfterAWinPlaysTheSameLevelAgain) {
     EXPECT_EQ(h->label("sec"), "50");
 }
 
-TEST_F(BreakfastLevel, HomeAndShopAskForTheirScenesAndStayWhileTheyAreMissing) {
+TEST_F(BreakfastLevel, HomeAsksForItsSceneAndStaysWhileItIsMissing) {
     play(2);
     untilClockRuns();
     finishLevel(10, 0.1f);
-    h->tap("Window-Failed/prompt/store");
-    EXPECT_TRUE(h->logged("Scene 'store'"));
-    EXPECT_EQ(h->scene(), "mode1_new");
     h->tap("Window-Failed/prompt/home");
     h->advance(0.4);
     EXPECT_TRUE(h->logged("Scene 'home'"));
     EXPECT_EQ(h->scene(), "mode1_new");
     EXPECT_TRUE(h->active("Window-Failed"));
+}
+
+TEST_F(BreakfastLevel, TheResultPromptsShopButtonOpensTheShop) {
+    play(2);
+    untilClockRuns();
+    finishLevel(10, 0.1f);
+    h->tap("Window-Failed/prompt/store");
+    EXPECT_EQ(h->scene(), "store");
 }
 
 }  // namespace

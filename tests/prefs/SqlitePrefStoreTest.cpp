@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/headless/TempDir.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/Prefs.h"
 
 namespace {
 
@@ -109,6 +111,55 @@ TEST_F(SqliteStore, ASetSurvivesTheProcessDyingRightAfterIt) {
     auto store = fc::SqlitePrefStore::open(dir.path());
     EXPECT_EQ(store->keys(), std::vector<std::string>{"isSound"});
     EXPECT_EQ(store->get("isSound"), PrefValue{0});
+}
+
+// Runs `body` in a child process that dies without closing anything when it returns.
+void dieAfter(const std::function<void()>& body) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A batch is one transaction: a process that dies inside it leaves none of its keys, one that dies right
+// after its end leaves all of them. Reads see every write at once, and an inner batch does not write.
+TEST_F(SqliteStore, ABatchReachesTheDiskWholeWhenTheOutermostBatchEnds) {
+    dieAfter([&] {
+        auto store = fc::SqlitePrefStore::open(dir.path());
+        fc::Prefs::use(store);
+        fc::Prefs::setInt("before", 1);
+        fc::Prefs::Batch outer;
+        fc::Prefs::setInt("Total_Cash", 1000);
+        {
+            fc::Prefs::Batch inner;
+            fc::Prefs::setString("name", "Ann");
+            fc::Prefs::deleteKey("before");
+        }
+        _exit(fc::Prefs::getInt("Total_Cash") == 1000 && !fc::Prefs::hasKey("before") ? 0 : 7);  // inside it
+    });
+    auto store = fc::SqlitePrefStore::open(dir.path());
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"before"});
+    store.reset();
+
+    dieAfter([&] {
+        auto store = fc::SqlitePrefStore::open(dir.path());
+        fc::Prefs::use(store);
+        {
+            fc::Prefs::Batch batch;
+            fc::Prefs::setInt("Total_Cash", 1000);
+            fc::Prefs::setString("name", "Ann");
+            fc::Prefs::deleteKey("before");
+        }
+    });
+    store = fc::SqlitePrefStore::open(dir.path());
+    EXPECT_EQ(store->keys(), (std::vector<std::string>{"Total_Cash", "name"}));
+    EXPECT_EQ(store->get("name"), PrefValue{std::string("Ann")});
 }
 
 TEST_F(SqliteStore, OneTypedRowPerKeyInAWriteAheadLoggedFile) {

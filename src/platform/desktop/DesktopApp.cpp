@@ -9,11 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "../ads/StandInAds.h"
 #include "../engine/Device.h"
 #include "../engine/Engine.h"
 #include "../engine/Input.h"
 #include "../engine/Log.h"
 #include "../engine/RenderList.h"
+#include "../prefs/Prefs.h"
 #include "ArtCache.h"
 #include "DesktopAudio.h"
 #include "Letterbox.h"
@@ -132,6 +134,16 @@ private:
         return Letterbox::fit(ow, oh).toReference(float(wx) * sx, float(wy) * sy);
     }
 
+    // A full-screen ad covers the game: its close button closes it and every other press is swallowed.
+    static bool fullScreenAdTakes(const Vec3& p) {
+        auto& ads = StandInAds::get();
+        if (!ads.fullScreen()) return false;
+        using R = SceneRenderer;
+        if (p.x >= R::kCloseX && p.x <= R::kCloseX + R::kCloseW && p.y >= R::kCloseY && p.y <= R::kCloseY + R::kCloseH)
+            ads.pressClose();
+        return true;
+    }
+
     // A drag that leaves the picture (into the bars or out of the window) holds at its edge, so the
     // dragged item stays in sight, as it would under a finger.
     static Vec3 onScreen(Vec3 p) {
@@ -153,6 +165,7 @@ private:
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT) {
                         Vec3 p = toReference(e.button.x, e.button.y);
+                        if (fullScreenAdTakes(p)) break;
                         Input::press(p.x, p.y);
                         held_ = true;
                     }
@@ -198,6 +211,9 @@ private:
         SDL_SetRenderDrawColor(renderer_, 34, 36, 44, 255);
         SDL_RenderFillRect(renderer_, &screen);
         painter_.draw(collectDrawItems(), box);
+        painter_.drawAds(box);
+        // Progress that is not being kept must not go unnoticed.
+        if (std::string notice = Prefs::store().saveProblem(); !notice.empty()) painter_.drawNotice(notice, box);
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 

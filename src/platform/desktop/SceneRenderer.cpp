@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "../ads/StandInAds.h"
 #include "../engine/GameObject.h"
 #include "ArtCache.h"
 #include "TextCache.h"
@@ -97,6 +98,14 @@ void SceneRenderer::draw(const std::vector<DrawItem>& items, const Letterbox& bo
         }
     }
     if (frame_ % 600 == 0) forgetUnseen();
+}
+
+void SceneRenderer::drawNotice(const std::string& text, const Letterbox& box) {
+    box_ = box;
+    float px = 15.0f * box.scale, h = 26.0f * box.scale, w = 560.0f * box.scale;
+    Vec3 bottom = box.toOutput(Camera::kScreenWidth / 2, Camera::kScreenHeight - 20.0f);
+    fillRounded({bottom.x - w / 2, bottom.y - h / 2, w, h}, h / 2, {0.08f, 0.08f, 0.1f, 0.85f});
+    drawLine(text, px, {1.0f, 0.86f, 0.45f, 1}, bottom.x, bottom.y, w - px);
 }
 
 void SceneRenderer::drawStateTag(const DrawItem& d, const Box& b) {
@@ -283,6 +292,43 @@ void SceneRenderer::drawLine(const std::string& text, float pixels, const Color&
     SDL_SetTextureAlphaMod(t->texture, col.a);
     SDL_FRect dst{std::round(cx - w / 2), std::round(cy - h / 2), w, h};
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+void SceneRenderer::drawAds(const Letterbox& box) {
+    box_ = box;
+    auto toBox = [&](float x, float y, float w, float h) {
+        Vec3 tl = box.toOutput(x, y);
+        return Box{tl.x, tl.y, w * box.scale, h * box.scale};
+    };
+    const float px = 22 * box.scale;
+    const Color ink{1, 1, 1, 1};
+    auto& ads = StandInAds::get();
+    for (const auto& banner : ads.visibleBanners()) {
+        const float h = 80;
+        Box b = toBox(240, banner.top ? 0 : Camera::kScreenHeight - h, 800, h);
+        fillRounded(b, 6 * box.scale, {0.1f, 0.25f + 0.08f * float(banner.network), 0.45f, 0.95f});
+        drawLine("Ad network " + std::to_string(banner.network) + " banner", px, ink, b.x + b.w / 2, b.y + b.h / 2,
+                 b.w * 0.9f);
+    }
+    const auto& screen = ads.fullScreen();
+    if (!screen) return;
+    fillRounded(toBox(0, 0, Camera::kScreenWidth, Camera::kScreenHeight), 0, {0.05f, 0.05f, 0.1f, 0.97f});
+    const std::string what = screen->rewarded ? " rewarded video" : " interstitial";
+    Box title = toBox(0, 260, Camera::kScreenWidth, 80);
+    drawLine("Ad network " + std::to_string(screen->network) + what, 40 * box.scale, ink, title.x + title.w / 2,
+             title.y + title.h / 2, title.w * 0.9f);
+    std::string line;
+    if (screen->rewarded && !screen->finished)
+        line = "Reward in " + std::to_string(int(std::ceil(screen->remaining))) + " s (closing now gives nothing)";
+    else if (screen->rewarded)
+        line = "Reward earned: close to collect";
+    else
+        line = "Close to go back to the game";
+    Box sub = toBox(0, 360, Camera::kScreenWidth, 60);
+    drawLine(line, px, {0.85f, 0.85f, 0.9f, 1}, sub.x + sub.w / 2, sub.y + sub.h / 2, sub.w * 0.9f);
+    Box close = toBox(kCloseX, kCloseY, kCloseW, kCloseH);
+    fillRounded(close, 10 * box.scale, {0.8f, 0.25f, 0.2f, 1});
+    drawLine("Close", px, ink, close.x + close.w / 2, close.y + close.h / 2, close.w * 0.9f);
 }
 
 }  // namespace fc

@@ -147,8 +147,9 @@ void Engine::phaseStart() {
 }
 
 void Engine::sortUpdateList() {
-    updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), [](Component* c) { return c->destroyed_; }),
-                      updateList_.end());
+    updateList_.erase(
+        std::remove_if(updateList_.begin(), updateList_.end(), [](Component* c) { return c->destroyed_; }),
+        updateList_.end());
     std::stable_sort(updateList_.begin(), updateList_.end(), [](Component* a, Component* b) {
         if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
         return a->serial_ < b->serial_;
@@ -212,13 +213,14 @@ GameObject* Engine::newObject(const std::string& name, GameObject* parent) {
 }
 
 void Engine::indexInsert(std::vector<GameObject*>& v, GameObject* o) {
-    v.insert(std::upper_bound(v.begin(), v.end(), o, [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; }),
-             o);
+    v.insert(
+        std::upper_bound(v.begin(), v.end(), o, [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; }),
+        o);
 }
 
 void Engine::indexErase(std::vector<GameObject*>& v, GameObject* o) {
-    auto it = std::lower_bound(v.begin(), v.end(), o,
-                               [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
+    auto it =
+        std::lower_bound(v.begin(), v.end(), o, [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
     if (it != v.end() && *it == o) v.erase(it);
 }
 
@@ -255,8 +257,9 @@ void Engine::componentEnabledChanged(Component* c) {
 
 const std::vector<Component*>& Engine::colliders() {
     if (collidersDirty_) {
-        colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [](Component* c) { return c->destroyed_; }),
-                         colliders_.end());
+        colliders_.erase(
+            std::remove_if(colliders_.begin(), colliders_.end(), [](Component* c) { return c->destroyed_; }),
+            colliders_.end());
         collidersDirty_ = false;
     }
     return colliders_;
@@ -315,8 +318,9 @@ void Engine::destroyNow(GameObject* o) {
     indexErase(byTag_[o->tag_], o);
     toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), [o](Component* c) { return c->owner_ == o; }),
                    toStart_.end());
-    updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), [o](Component* c) { return c->owner_ == o; }),
-                      updateList_.end());
+    updateList_.erase(
+        std::remove_if(updateList_.begin(), updateList_.end(), [o](Component* c) { return c->owner_ == o; }),
+        updateList_.end());
     // Before the object is freed: these lists hold plain pointers.
     colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [o](Component* c) { return c->owner_ == o; }),
                      colliders_.end());
@@ -410,6 +414,7 @@ void Engine::loadSceneNow(const std::string& name) {
     sceneName_ = name;
     SceneLoader::build(doc);
     trace("scene loaded " + name);
+    for (auto& listener : std::vector(sceneLoaded_)) listener(name);
 }
 
 void Engine::trace(const std::string& line) {

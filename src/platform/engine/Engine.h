@@ -84,6 +84,8 @@ public:
 
     // Runs fn at the next step boundary (before input). Used by the native host's callbacks.
     void post(std::function<void()> fn);
+    // Called with the scene's name after every scene load from now on.
+    void onSceneLoaded(std::function<void(const std::string&)> fn) { sceneLoaded_.push_back(std::move(fn)); }
 
 private:
     friend class GameObject;
@@ -126,6 +128,7 @@ private:
     };
     std::vector<DelayedDestroy> destroys_;
     std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void(const std::string&)>> sceneLoaded_;
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ContactTracker> contacts_;

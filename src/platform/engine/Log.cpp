@@ -31,5 +31,6 @@ bool Log::contains(const std::string& fragment) {
 }
 void Log::clear() { state().lines.clear(); }
 void Log::setEcho(bool echo) { state().echo = echo; }
+bool Log::echoing() { return state().echo; }
 
 }  // namespace fc

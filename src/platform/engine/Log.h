@@ -15,6 +15,7 @@ public:
     static bool contains(const std::string& fragment);
     static void clear();
     static void setEcho(bool echo);
+    static bool echoing();
 };
 
 }  // namespace fc

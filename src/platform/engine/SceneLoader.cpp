@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "../prefs/Prefs.h"
 #include "Engine.h"
 #include "GameObject.h"
 #include "Registry.h"
@@ -306,7 +307,9 @@ struct Builder {
         }
     }
 
+    // First-run defaults written while a scene wakes reach the disk in one transaction, not one per key.
     void awakeAll() {
+        Prefs::Batch batch;
         for (auto* o : created) {
             if (o->isDestroyed() || !o->activeInHierarchy()) continue;
             for (size_t i = 0; i < o->components().size(); ++i) {

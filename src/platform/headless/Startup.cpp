@@ -1,8 +1,11 @@
 #include "Startup.h"
 
+#include <iostream>
 #include <stdexcept>
 
+#include "../analytics/Analytics.h"
 #include "../engine/Engine.h"
+#include "../engine/Log.h"
 #include "../prefs/PrefStore.h"
 #include "../prefs/Prefs.h"
 #include "StaticRegistry.h"
@@ -22,9 +25,15 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     } else {
         dataDir_ = defaultDataDir();
     }
-    store_ = SqlitePrefStore::open(dataDir_);
+    // The player must hear when progress cannot be kept: on standard error (the log echoes there in the
+    // window) and in the trace.
+    store_ = SqlitePrefStore::open(dataDir_, [traceSink](const std::string& line) {
+        if (!Log::echoing()) std::cerr << "fourcounters: " << line << '\n';
+        if (traceSink) traceSink("preferences: " + line);
+    });
     if (!store_) throw std::runtime_error("cannot open the preference store in " + dataDir_);
     Prefs::use(store_);
+    Analytics::useFile(dataDir_ + "/analytics.jsonl");
 
     EngineOptions eo;
     eo.assetsDir = resolvedAssetsDir(options_);
@@ -33,6 +42,8 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     engine_ = std::make_unique<Engine>(std::move(eo));
     if (traceSink) engine_->setTraceSink(std::move(traceSink));
 
+    // One durable transaction for the --pref values and the bootstrap's first-run defaults.
+    Prefs::Batch batch;
     for (const auto& p : options_.prefs) {
         if (auto* i = std::get_if<int>(&p.value))
             Prefs::setInt(p.key, *i);
@@ -48,6 +59,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
 
 Startup::~Startup() {
     engine_.reset();
+    Analytics::useFile("");
     // Let go of the database before its folder goes.
     Prefs::use(std::make_shared<MemoryPrefStore>());
     store_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,13 @@ public:
     virtual void remove(const std::string& key) = 0;
     virtual void clear() = 0;
     virtual std::vector<std::string> keys() const = 0;
+
+    // Between the two, sets, removes and clears are kept and written together in one durable transaction
+    // at endBatch(). Batches nest; the outermost end writes. Use through Prefs::Batch.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+    // What the player should be told while progress is not being saved; empty when all is well.
+    virtual std::string saveProblem() const { return {}; }
 };
 
 class MemoryPrefStore : public PrefStore {
@@ -34,16 +42,23 @@ private:
 };
 
 // SQLite file "prefs.db" in `dir` (created if missing), WAL, one row per key with its type.
-// A damaged database is logged and moved aside, and the store starts empty.
+// A damaged database is logged and moved aside, and the store starts empty. A database in a folder that
+// cannot be written is read as it is and nothing is saved. A write that fails (a full disk) keeps every
+// unsaved key and tries them all again at the next write and when the store closes.
 class SqlitePrefStore : public PrefStore {
 public:
-    static std::shared_ptr<SqlitePrefStore> open(const std::string& dir);
+    // Every problem is logged and also given to `onProblem` (the runner prints them).
+    using ProblemSink = std::function<void(const std::string&)>;
+    static std::shared_ptr<SqlitePrefStore> open(const std::string& dir, ProblemSink onProblem = {});
     ~SqlitePrefStore() override;
     std::optional<PrefValue> get(const std::string& key) const override;
     void set(const std::string& key, const PrefValue& value) override;
     void remove(const std::string& key) override;
     void clear() override;
     std::vector<std::string> keys() const override;
+    void beginBatch() override;
+    void endBatch() override;
+    std::string saveProblem() const override;
 
     struct Impl;
 

@@ -39,4 +39,12 @@ bool Prefs::hasKey(const std::string& key) { return store().get(key).has_value()
 void Prefs::deleteKey(const std::string& key) { store().remove(key); }
 void Prefs::deleteAll() { store().clear(); }
 
+Prefs::Batch::Batch() {
+    store();
+    store_ = current();
+    store_->beginBatch();
+}
+
+Prefs::Batch::~Batch() { store_->endBatch(); }
+
 }  // namespace fc

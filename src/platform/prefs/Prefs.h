@@ -23,6 +23,19 @@ public:
     static bool hasKey(const std::string& key);
     static void deleteKey(const std::string& key);
     static void deleteAll();
+
+    // Keys written while a batch lives reach the disk together, in one transaction, when it ends
+    // (first-run defaults, the runner's --pref values). Reads see every write at once.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        std::shared_ptr<PrefStore> store_;  // the store it began on, even if another is put in use meanwhile
+    };
 };
 
 }  // namespace fc

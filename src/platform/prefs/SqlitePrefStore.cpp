@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -25,6 +26,7 @@ constexpr int kTypeInt = 0;
 constexpr int kTypeFloat = 1;
 constexpr int kTypeString = 2;
 constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kNotSavedNotice = "Progress will not be saved: the save file cannot be opened";
 
 // Result codes that mean the file itself is bad, as opposed to a lock, a permission or a full disk,
 // where moving the file aside would throw away a good database.
@@ -82,6 +84,24 @@ struct OpenProblem {
     std::string reason;
 };
 
+// A file path as an SQLite URI, so that query parameters (mode=ro, immutable=1) can be given.
+std::string uriOf(const fs::path& p, const char* query) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out = "file:";
+    for (unsigned char c : p.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out + "?" + query;
+}
+
+bool writable(const fs::path& p) { return ::access(p.c_str(), W_OK) == 0; }
+
 std::string text(sqlite3_stmt* s, int col) {
     const unsigned char* t = sqlite3_column_text(s, col);
     return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s, col)))
@@ -93,17 +113,35 @@ std::string text(sqlite3_stmt* s, int col) {
 struct SqlitePrefStore::Impl {
     fs::path path;
     sqlite3* db = nullptr;  // null: this run keeps its settings in memory only
-    Statement upsert, erase, eraseAll;
+    Statement upsert, erase, eraseAll, begin, commit, rollback;
     std::map<std::string, PrefValue, std::less<>> cache;
-    std::set<std::string, std::less<>> unsaved;  // failed writes, retried by the next set of the key
-    bool failing = false;                        // one log line per run of failed writes, not one per frame
+    // Keys whose value (or absence) is not on disk yet: written at the next commit, kept when it fails.
+    std::set<std::string, std::less<>> unsaved;
+    bool clearUnsaved = false;  // a clear not on disk yet; runs before the unsaved keys
+    int batchDepth = 0;
+    bool failing = false;   // one report per run of failed writes, not one per frame
+    bool readOnly = false;  // read as found in a folder that cannot be written; nothing is saved
+    std::string notice;     // what the player is told while progress is not being saved
+    ProblemSink onProblem;
 
-    ~Impl() { closeDb(); }
+    void report(const std::string& line) {
+        Log::error(line);
+        if (onProblem) onProblem(line);
+    }
+
+    ~Impl() {
+        batchDepth = 0;
+        writeUnsaved();
+        closeDb();
+    }
 
     void closeDb() {
         upsert = Statement();
         erase = Statement();
         eraseAll = Statement();
+        begin = Statement();
+        commit = Statement();
+        rollback = Statement();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -126,8 +164,9 @@ struct SqlitePrefStore::Impl {
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    std::optional<OpenProblem> connect(int flags) {
-        int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    std::optional<OpenProblem> connect(int flags, const char* query = nullptr) {
+        std::string name = query ? uriOf(path, query) : path.string();
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags | (query ? SQLITE_OPEN_URI : 0), nullptr);
         if (rc != SQLITE_OK) return problem(rc, "cannot open");
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         sqlite3_extended_result_codes(db, 1);
@@ -138,6 +177,12 @@ struct SqlitePrefStore::Impl {
     // a writing connection would replay or delete the log when it closes.
     std::optional<OpenProblem> inspect(bool& fresh) {
         if (auto p = connect(SQLITE_OPEN_READONLY)) return p;
+        auto p = check(fresh);
+        closeDb();
+        return p;
+    }
+
+    std::optional<OpenProblem> check(bool& fresh) {
         std::string check;
         int rc = run("PRAGMA integrity_check(1)", &check);
         std::optional<OpenProblem> p;
@@ -147,16 +192,43 @@ struct SqlitePrefStore::Impl {
             p = OpenProblem{true, "integrity check: " + check};
         else
             p = checkSchema(fresh);
-        closeDb();
+        return p;
+    }
+
+    // A file the player cannot write (a read-only folder, or the file itself): its progress shows, nothing
+    // is saved, and it is never moved aside. Without the log's index file, which such a folder cannot hold,
+    // SQLite reads a closed (fully checkpointed) database only as immutable.
+    std::optional<OpenProblem> openReadOnly() {
+        readOnly = true;
+        bool fresh = false;
+        auto p = connect(SQLITE_OPEN_READONLY, "mode=ro");
+        if (!p) p = check(fresh);
+        fs::path wal = path;
+        wal += "-wal";
+        std::error_code ec;
+        if (p && !fs::exists(wal, ec)) {
+            closeDb();
+            p = connect(SQLITE_OPEN_READONLY, "immutable=1");
+            if (!p) p = check(fresh);
+        }
+        if (!p && !fresh) p = loadRows();
+        if (p) p->damaged = false;
         return p;
     }
 
     std::optional<OpenProblem> open() {
         bool fresh = true;
         std::error_code ec;
-        if (fs::exists(path, ec))
+        bool exists = fs::exists(path, ec);
+        if (exists && fs::is_regular_file(path, ec) && !(writable(path.parent_path()) && writable(path)))
+            return openReadOnly();
+        if (exists)
             if (auto p = inspect(fresh)) return p;
         if (auto p = connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return p;
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            closeDb();
+            return openReadOnly();
+        }
 
         int rc;
         std::string mode;
@@ -164,6 +236,8 @@ struct SqlitePrefStore::Impl {
         if (mode != "wal") Log::warning("Preference database " + path.string() + " runs without a log: " + mode);
         // FULL syncs the log on every commit: a set has reached the disk when it returns.
         if ((rc = run("PRAGMA synchronous=FULL")) != SQLITE_OK) return problem(rc, "cannot configure");
+        // A checkpoint cuts the log back to this size, so a disk that filled up once does not stay full.
+        if ((rc = run("PRAGMA journal_size_limit=1048576")) != SQLITE_OK) return problem(rc, "cannot configure");
         if (fresh) {
             rc = run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
             if (rc != SQLITE_OK) return problem(rc, "cannot create table");
@@ -176,7 +250,10 @@ struct SqlitePrefStore::Impl {
                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
         erase = Statement(db, "DELETE FROM prefs WHERE key = ?1");
         eraseAll = Statement(db, "DELETE FROM prefs");
-        for (const Statement* s : {&upsert, &erase, &eraseAll})
+        begin = Statement(db, "BEGIN IMMEDIATE");
+        commit = Statement(db, "COMMIT");
+        rollback = Statement(db, "ROLLBACK");
+        for (const Statement* s : {&upsert, &erase, &eraseAll, &begin, &commit, &rollback})
             if (s->prepareResult() != SQLITE_OK) return problem(s->prepareResult(), "cannot prepare");
         return std::nullopt;
     }
@@ -274,25 +351,91 @@ struct SqlitePrefStore::Impl {
         return aside;
     }
 
-    bool step(const Statement& s, const std::string& what) {
+    int runPrepared(const Statement& s) {
         int rc = sqlite3_step(s.get());
-        std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db);
         sqlite3_reset(s.get());
         sqlite3_clear_bindings(s.get());
-        if (rc == SQLITE_DONE) {
+        return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+    }
+
+    int writeKey(const std::string& key) {
+        auto it = cache.find(key);
+        if (it == cache.end()) {
+            sqlite3_bind_text(erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            return runPrepared(erase);
+        }
+        sqlite3_stmt* s = upsert.get();
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        const PrefValue& value = it->second;
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(s, 2, kTypeInt);
+            sqlite3_bind_int(s, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(s, 2, kTypeFloat);
+            sqlite3_bind_double(s, 3, *f);
+        } else {
+            const auto& str = std::get<std::string>(value);
+            sqlite3_bind_int(s, 2, kTypeString);
+            sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
+        }
+        return runPrepared(upsert);
+    }
+
+    // One transaction for everything unsaved; on failure nothing of it is kept on disk and all stays unsaved.
+    int commitUnsaved(std::string& message) {
+        int rc = runPrepared(begin);
+        if (rc == SQLITE_OK && clearUnsaved) rc = runPrepared(eraseAll);
+        for (auto it = unsaved.begin(); rc == SQLITE_OK && it != unsaved.end(); ++it) rc = writeKey(*it);
+        if (rc == SQLITE_OK) rc = runPrepared(commit);
+        if (rc == SQLITE_OK) {
+            unsaved.clear();
+            clearUnsaved = false;
+            return rc;
+        }
+        message = sqlite3_errmsg(db);
+        if (!sqlite3_get_autocommit(db)) runPrepared(rollback);
+        return rc;
+    }
+
+    bool writeUnsaved() {
+        if (!db || readOnly || batchDepth > 0) return false;
+        if (unsaved.empty() && !clearUnsaved) return true;
+        std::string message;
+        int rc = commitUnsaved(message);
+        if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR) {
+            // The log may hold the disk's last free pages: fold it into the file, cut it back, try once more.
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            rc = commitUnsaved(message);
+        }
+        if (rc == SQLITE_OK) {
+            if (failing) report("Preference database " + path.string() + ": saving again; nothing was lost");
             failing = false;
+            notice.clear();
             return true;
         }
-        if (!failing)
-            Log::error("Preference database " + path.string() + ": cannot " + what + ": " + message + " (" +
-                       std::to_string(rc) + ")");
+        if (!failing) {
+            std::string what = clearUnsaved && unsaved.empty() ? std::string("clear")
+                               : unsaved.empty()               ? std::string("save")
+                                                               : "save \"" + *unsaved.begin() + "\"";
+            if (unsaved.size() > 1) what += " and " + std::to_string(unsaved.size() - 1) + " more";
+            report("Preference database " + path.string() + ": cannot " + what + ": " + message + " (" +
+                   std::to_string(rc) + "); kept for the next save");
+            notice = (rc & 0xff) == SQLITE_FULL ? "Progress is not being saved: the disk is full"
+                                                : "Progress is not being saved: the save file cannot be written";
+        }
         failing = true;
         return false;
     }
+
+    void changed(const std::string& key) {
+        unsaved.insert(key);
+        writeUnsaved();
+    }
 };
 
-std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir) {
+std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, ProblemSink onProblem) {
     auto impl = std::make_unique<Impl>();
+    impl->onProblem = std::move(onProblem);
     auto store = [&impl] { return std::shared_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl))); };
     fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
     impl->path = folder / kFileName;
@@ -305,7 +448,8 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir) {
     }
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder, ec)) {
-        Log::error("Preference folder " + folder.string() + " cannot be created; settings will not be saved");
+        impl->report("Preference folder " + folder.string() + " cannot be created; settings will not be saved");
+        impl->notice = kNotSavedNotice;
         return store();
     }
     if (!firstMissing.empty())
@@ -318,19 +462,26 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir) {
         impl->cache.clear();
         auto aside = impl->moveAside();
         if (!aside) {
-            Log::error("Preference database " + impl->path.string() + " is damaged (" + failed->reason +
-                       ") and cannot be moved aside; settings will not be saved");
+            impl->report("Preference database " + impl->path.string() + " is damaged (" + failed->reason +
+                         ") and cannot be moved aside; settings will not be saved");
+            impl->notice = kNotSavedNotice;
             return store();
         }
-        Log::error("Preference database " + impl->path.string() + " is damaged (" + failed->reason + "); moved to " +
-                   aside->string() + ", starting from defaults");
+        impl->report("Preference database " + impl->path.string() + " is damaged (" + failed->reason + "); moved to " +
+                     aside->string() + ", starting from defaults");
         failed = impl->open();
     }
     if (failed) {
-        Log::error("Preference database " + impl->path.string() + " " + failed->reason +
-                   "; settings will not be saved");
+        impl->report("Preference database " + impl->path.string() + " " + failed->reason +
+                     "; settings will not be saved");
         impl->closeDb();
         impl->cache.clear();
+        impl->readOnly = false;
+        impl->notice = kNotSavedNotice;
+    } else if (impl->readOnly) {
+        impl->report("Preference database " + impl->path.string() +
+                     " cannot be written (a read-only folder or file); progress is read from it but will not be saved");
+        impl->notice = "Progress will not be saved: the save folder cannot be written";
     }
     return store();
 }
@@ -349,39 +500,28 @@ void SqlitePrefStore::set(const std::string& key, const PrefValue& value) {
     auto it = impl_->cache.find(key);
     if (it != impl_->cache.end() && it->second == value && !impl_->unsaved.contains(key)) return;  // on disk
     impl_->cache.insert_or_assign(key, value);
-    if (!impl_->db) return;
-
-    sqlite3_stmt* s = impl_->upsert.get();
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(s, 2, kTypeInt);
-        sqlite3_bind_int(s, 3, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(s, 2, kTypeFloat);
-        sqlite3_bind_double(s, 3, *f);
-    } else {
-        const auto& str = std::get<std::string>(value);
-        sqlite3_bind_int(s, 2, kTypeString);
-        sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
-    }
-    if (impl_->step(impl_->upsert, "save \"" + key + "\""))
-        impl_->unsaved.erase(key);
-    else
-        impl_->unsaved.insert(key);
+    impl_->changed(key);
 }
 
 void SqlitePrefStore::remove(const std::string& key) {
-    impl_->unsaved.erase(key);
-    if (impl_->cache.erase(key) == 0 || !impl_->db) return;
-    sqlite3_bind_text(impl_->erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    impl_->step(impl_->erase, "delete \"" + key + "\"");
+    if (impl_->cache.erase(key) == 0 && !impl_->unsaved.contains(key)) return;
+    impl_->changed(key);
 }
 
 void SqlitePrefStore::clear() {
     impl_->cache.clear();
     impl_->unsaved.clear();
-    if (impl_->db) impl_->step(impl_->eraseAll, "clear");
+    impl_->clearUnsaved = true;
+    impl_->writeUnsaved();
 }
+
+void SqlitePrefStore::beginBatch() { ++impl_->batchDepth; }
+
+void SqlitePrefStore::endBatch() {
+    if (impl_->batchDepth > 0 && --impl_->batchDepth == 0) impl_->writeUnsaved();
+}
+
+std::string SqlitePrefStore::saveProblem() const { return impl_->notice; }
 
 std::vector<std::string> SqlitePrefStore::keys() const {
     std::vector<std::string> out;

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/headless/TempDir.h"
+#include "support/GameProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool has(const std::string& text, const std::string& fragment) { return text.find(fragment) != std::string::npos; }
+
+// A data folder the store cannot use, and what the player must be told about it.
+struct Unusable {
+    const char* name;
+    std::function<std::string(const fs::path& tmp)> prepare;  // returns the --data-dir
+    const char* said;
+};
+
+void PrintTo(const Unusable& u, std::ostream* os) { *os << u.name; }
+
+class UnusableStore : public ::testing::TestWithParam<Unusable> {};
+
+TEST_P(UnusableStore, IsReportedOnStandardErrorAndInTheTrace) {
+    fc::TempDir tmp;
+    std::string dataDir = GetParam().prepare(tmp.path());
+    auto r = runGame({"--headless", "--assets", FC_TEST_ASSETS_DIR, "--scene", "script_basic", "--data-dir", dataDir,
+                      "--trace", "--script", "-"},
+                     "frames 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(has(r.err, GetParam().said)) << r.err;
+    EXPECT_TRUE(has(r.out, std::string("preferences: ")) && has(r.out, GetParam().said)) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableStore,
+                         ::testing::Values(Unusable{"DataDirIsAFile",
+                                                    [](const fs::path& t) {
+                                                        std::ofstream(t / "file") << "x";
+                                                        return (t / "file").string();
+                                                    },
+                                                    "cannot be created; settings will not be saved"},
+                                           Unusable{"ParentIsAFile",
+                                                    [](const fs::path& t) {
+                                                        std::ofstream(t / "file") << "x";
+                                                        return (t / "file" / "fourcounters").string();
+                                                    },
+                                                    "cannot be created; settings will not be saved"},
+                                           Unusable{"DatabaseIsAFolder",
+                                                    [](const fs::path& t) {
+                                                        fs::create_directories(t / "data" / "prefs.db");
+                                                        return (t / "data").string();
+                                                    },
+                                                    "settings will not be saved"},
+                                           Unusable{"DamagedDatabase",
+                                                    [](const fs::path& t) {
+                                                        fs::create_directories(t / "data");
+                                                        std::ofstream(t / "data" / "prefs.db")
+                                                            << std::string(4096, 'x');
+                                                        return (t / "data").string();
+                                                    },
+                                                    "is damaged (integrity check: file is not a database); moved to"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/PrefCodec.h"
+#include "customers/customersCupcake.h"
+#include "customers/onCashClickCupcake.h"
+#include "levels/dataEntry_cupcake.h"
+#include "levels/loadLevelsCupcake.h"
+#include "menus/level_cupcake.h"
+#include "platform/ads/StandInAds.h"
+#include "platform/gameservices/StandInGameServices.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/prefs/Prefs.h"
+#include "support/CupcakePlayer.h"
+#include "support/GameHarness.h"
+
+// The cupcake shop's play scene "newGamePlay" with the persistent "Engine", at a chosen level.
+class CupcakeLevel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fc::DesktopHost::standIn().clear();
+        fc::DesktopHost::standIn().setSignedIn(true);
+        fc::StandInGameServices::standIn().clear();
+        fc::StandInAds::get().reset();
+        h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
+        // A returning player: the tutorial is done unless a test asks for it.
+        PrefCodec::storeBool("isTutorial_cupcake", false);
+    }
+
+    // Everything the cupcake shop sells, bought and upgraded.
+    static void buyEverything() {
+        for (const char* k : {"baseBuyCount", "baseFillBuyCount", "creamBuyCount", "icingBuyCount", "fruitBuyCount",
+                              "toppingsBuyCount", "PuddingBuyCount", "savinPotCount"})
+            fc::Prefs::setInt(k, 3);
+        for (const char* k : {"sweetBallCount_cupcake", "cookieCount_cupcake", "colorcandyCount_cupcake"})
+            fc::Prefs::setInt(k, 60);
+    }
+
+    void play(int levelNo) {
+        level_cupcake::selected_level = levelNo;
+        h->load("newGamePlay");
+    }
+
+    // Until the target card's OK shows, then presses it and lets the card go.
+    void pastTargetCard() {
+        const std::string ok = "Target_" + std::to_string(dataEntry_cupcake::targetType) + "/ok_btn";
+        for (int i = 0; i < 600 && !h->active(ok); ++i) h->step();
+        ASSERT_TRUE(h->active(ok)) << "the target card's OK never showed";
+        h->tap(ok);
+        h->advance(0.8);
+    }
+
+    loadLevelsCupcake& loader() { return h->component<loadLevelsCupcake>("levelLoader"); }
+    dataEntry_cupcake& table() { return h->component<dataEntry_cupcake>("Main Camera"); }
+    std::string panel(const std::string& path) const {
+        return h->label("InGamePanel" + std::to_string(dataEntry_cupcake::targetType) + "/" + path);
+    }
+
+    std::unique_ptr<GameHarness> h;
+};

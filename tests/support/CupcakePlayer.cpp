@@ -1,0 +1,231 @@
+#include "CupcakePlayer.h"
+
+#include <algorithm>
+
+#include "customers/CustomerCore.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+constexpr float kDessertLift = 1.0f;
+
+bool shown(const std::string& path) {
+    fc::GameObject* o = fc::GameObject::findAny(path);
+    return o && o->activeInHierarchy();
+}
+
+bool answersTaps(const fc::GameObject* o) {
+    if (!o || !o->activeInHierarchy()) return false;
+    for (auto& c : o->components())
+        if (auto* col = dynamic_cast<fc::Collider2D*>(c.get()); col && col->isActiveAndEnabled()) return true;
+    return false;
+}
+
+std::string shownPicture(const fc::GameObject* o) {
+    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
+    return sr && sr->enabled() ? sr->sprite : std::string();
+}
+
+bool hasComponentNamed(const fc::GameObject* o, const char* className) {
+    for (auto& c : o->components())
+        if (!c->isDestroyed() && std::string(c->className()) == className) return true;
+    return false;
+}
+
+void collectAll(fc::GameObject* o, const char* className, std::vector<fc::GameObject*>& out) {
+    if (!o->activeInHierarchy()) return;
+    if (hasComponentNamed(o, className)) out.push_back(o);
+    for (auto* c : o->children()) collectAll(c, className, out);
+}
+
+std::vector<fc::GameObject*> allWith(const char* className) {
+    std::vector<fc::GameObject*> out;
+    for (auto* r : fc::Engine::get().roots()) collectAll(r, className, out);
+    return out;
+}
+
+// The station's button for a layer's picture, if it is out on the counter.
+fc::GameObject* buttonFor(int layer, const std::string& picture) {
+    fc::GameObject* column = fc::GameObject::find("station/" + std::to_string(layer));
+    if (!column) return nullptr;
+    for (auto* b : column->children())
+        if (b->activeInHierarchy() && shownPicture(b) == picture) return b;
+    return nullptr;
+}
+
+fc::GameObject* freeSlot() {
+    for (const char* s : {"savingPos/savingPos1", "savingPos/savingPos2", "savingPos/savingPos3"}) {
+        fc::GameObject* slot = fc::GameObject::find(s);
+        if (slot && slot->activeInHierarchy() && slot->tag() == "empty") return slot;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::array<std::string, 6> CupcakePlayer::layersOf(const fc::GameObject* cake) {
+    std::array<std::string, 6> out;
+    for (int i = 0; i < 6 && cake && i < cake->childCount(); ++i) out[size_t(i)] = shownPicture(cake->childAt(i));
+    return out;
+}
+
+std::vector<CupcakePlayer::Want> CupcakePlayer::waitingRequests() const {
+    std::vector<std::pair<float, Want>> found;
+    for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer")) {
+        auto* core = c->getComponent<CustomerCore>();
+        fc::GameObject* order = c->child("order");
+        if (!core || !order || !order->activeInHierarchy()) continue;
+        for (fc::GameObject* r : order->children()) {
+            if (!r->activeInHierarchy() || r->tag() != "order" || r->childCount() < 7) continue;
+            Want w{c->ref(), layersOf(r), shownPicture(r->childAt(6))};
+            found.push_back({core->currentTym, w});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<Want> wants;
+    for (auto& f : found) wants.push_back(f.second);
+    return wants;
+}
+
+void CupcakePlayer::tapButton(const std::string& path) { game_.tap(path); }
+
+void CupcakePlayer::dragOnto(fc::GameObject* item, fc::GameObject* target, float lift) {
+    fc::Vec3 at = target->position();
+    at.y -= lift;
+    hands_.dragTo(item, at);
+}
+
+fc::GameObject* CupcakePlayer::cupcakeInProgress() const {
+    for (fc::GameObject* c : fc::GameObject::findAllWithTag("cupcake"))
+        if (hasComponentNamed(c, "cupCakeFunctionality")) return c;
+    return nullptr;
+}
+
+bool CupcakePlayer::build(const std::array<std::string, 6>& layers) {
+    fc::GameObject* cake = cupcakeInProgress();
+    const auto have = layersOf(cake);
+    if (cake)
+        for (int i = 0; i < 6; ++i)
+            if (!have[size_t(i)].empty() && have[size_t(i)] != layers[size_t(i)]) return false;
+    for (int i = 0; i < 6; ++i) {
+        if (layers[size_t(i)].empty() || have[size_t(i)] == layers[size_t(i)]) continue;
+        fc::GameObject* b = buttonFor(i, layers[size_t(i)]);
+        if (!answersTaps(b)) return false;
+        hands_.tap(b);
+        return true;  // one layer per look
+    }
+    return false;
+}
+
+bool CupcakePlayer::pressPrompts() {
+    for (int k = 1; k <= 6; ++k) {
+        const std::string ok = "targetBoard/Target_" + std::to_string(k) + "/ok_btn";
+        if (shown(ok)) {
+            game_.tap(ok);
+            return true;
+        }
+    }
+    if (shown("panel_tut/tut_welcome/ok")) {
+        game_.tap("panel_tut/tut_welcome/ok");
+        return true;
+    }
+    return false;
+}
+
+bool CupcakePlayer::collectCash() {
+    for (fc::GameObject* note : fc::GameObject::findAllWithTag("cash")) {
+        if (!answersTaps(note)) continue;
+        hands_.tap(note);
+        ++notes_;
+        return true;
+    }
+    return false;
+}
+
+bool CupcakePlayer::serveParked(const std::vector<Want>& wants) {
+    for (fc::GameObject* cake : fc::GameObject::findAllWithTag("cupcakeSaved")) {
+        const auto have = layersOf(cake);
+        for (const Want& w : wants)
+            if (w.dessert.empty() && w.layers == have && w.customer) {
+                dragOnto(cake, w.customer.get());
+                ++serves_;
+                return true;
+            }
+    }
+    return false;
+}
+
+bool CupcakePlayer::serveDessert(const std::vector<Want>& wants) {
+    std::vector<fc::GameObject*> desserts = allWith("puddingCupcake");
+    for (const Want& w : wants) {
+        if (w.dessert.empty() || !w.customer) continue;
+        for (fc::GameObject* d : desserts) {
+            auto* sr = d->getComponent<fc::SpriteRenderer>();
+            if (!sr || sr->sprite != w.dessert || !answersTaps(d)) continue;
+            dragOnto(d, w.customer.get(), kDessertLift);
+            ++serves_;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CupcakePlayer::workStation(const std::vector<Want>& wants) {
+    fc::GameObject* cake = cupcakeInProgress();
+    if (cake) {
+        const auto have = layersOf(cake);
+        for (const Want& w : wants)
+            if (w.dessert.empty() && w.layers == have && w.customer) {
+                dragOnto(cake, w.customer.get());
+                ++serves_;
+                return true;
+            }
+        for (const Want& w : wants)
+            if (w.dessert.empty() && build(w.layers)) return true;
+        // Nobody wants this one any more, or it waits for a layer that is not out: off the station with it.
+        bool someoneWaits = false;
+        for (const Want& w : wants) someoneWaits = someoneWaits || w.dessert.empty();
+        if (!someoneWaits) return false;
+        if (fc::GameObject* slot = freeSlot()) {
+            dragOnto(cake, slot, 0.7f);
+            ++parked_;
+            return true;
+        }
+        if (fc::GameObject* bin = fc::GameObject::find("dustBin")) {
+            dragOnto(cake, bin, 0.7f);
+            ++binned_;
+            return true;
+        }
+        return false;
+    }
+    for (const Want& w : wants) {
+        if (!w.dessert.empty()) continue;
+        // A parked cupcake serves it already.
+        bool parkedOne = false;
+        for (fc::GameObject* p : fc::GameObject::findAllWithTag("cupcakeSaved"))
+            parkedOne = parkedOne || layersOf(p) == w.layers;
+        if (!parkedOne && build(w.layers)) return true;
+    }
+    return false;
+}
+
+bool CupcakePlayer::act() {
+    if (result() != Result::Running) return false;
+    if (pressPrompts()) return true;
+    if (collectCash()) return true;
+    const std::vector<Want> wants = waitingRequests();
+    if (serveParked(wants)) return true;
+    if (serveDessert(wants)) return true;
+    return workStation(wants);
+}
+
+CupcakePlayer::Result CupcakePlayer::playLevel(double seconds) {
+    const int64_t until = game_.engine().stepCount() + fc::Time::kStepsPerSecond * static_cast<int64_t>(seconds);
+    while (result() == Result::Running && static_cast<int64_t>(game_.engine().stepCount()) < until) {
+        if (!act()) game_.step(pace);
+    }
+    return result();
+}
