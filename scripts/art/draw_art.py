@@ -728,6 +728,197 @@ def shop_bar(w, h):
     return rect(3, 3, w - 6, h - 6, "paper", r=12)
 
 
+# --- cupcake shop ---
+
+CAKE = {"Green": ("#8fcf6a", "#b9e49a"), "Pink": ("#f29ab8", "#f8c6d8"), "Choco": ("#7b4a2b", "#a8714a"),
+        "White": ("#fffaf2", "#ffffff"), "Blue": ("#5aa9e6", "#9dd0f5"), "Red": ("#e0453d", "#f08a84"),
+        "Yellow": ("#ffd24a", "#ffe68f")}
+
+
+def wrapper(c):
+    def draw(w, h):
+        dark, light = CAKE[c] if c else ("#d9d0c4", "#ece6dd")
+        x0, x1, top, bot = w * 0.12, w * 0.88, h * 0.08, h - 4
+        out = path(f"M{x0:.1f},{top:.1f} H{x1:.1f} L{x1 - w * 0.1:.1f},{bot:.1f} H{x0 + w * 0.1:.1f} Z", dark,
+                   opacity=None if c else 0.5)
+        for k in range(1, 6):
+            xt = x0 + (x1 - x0) * k / 6
+            xb = x0 + w * 0.1 + (x1 - x0 - w * 0.2) * k / 6
+            out += line(xt, top + 3, xb, bot - 3, width=2, color=light)
+        return out
+    return draw
+
+
+def sponge(c):
+    def draw(w, h):
+        dark, light = CAKE[c] if c else ("#e6dccd", "#f3ece1")
+        out = path(f"M{w * 0.08:.1f},{h - 4:.1f} Q{w * 0.1:.1f},{h * 0.1:.1f} {w * 0.5:.1f},{h * 0.08:.1f} "
+                   f"Q{w * 0.9:.1f},{h * 0.1:.1f} {w * 0.92:.1f},{h - 4:.1f} Z", dark, opacity=None if c else 0.5)
+        for dx, dy in [(0.3, 0.5), (0.55, 0.35), (0.7, 0.6), (0.42, 0.7)]:
+            out += circle(w * dx, h * dy, min(w, h) * 0.05, light, stroke=False)
+        return out
+    return draw
+
+
+def swirl(c):
+    def draw(w, h):
+        dark, light = CAKE[c] if c else ("#eee7dc", "#f7f3ec")
+        op = None if c else 0.5
+        out = ellipse(w / 2, h * 0.72, w * 0.44, h * 0.24, dark, opacity=op)
+        out += ellipse(w / 2, h * 0.48, w * 0.32, h * 0.2, dark, opacity=op)
+        out += path(f"M{w * 0.38:.1f},{h * 0.32:.1f} Q{w * 0.5:.1f},{h * 0.02:.1f} {w * 0.62:.1f},{h * 0.32:.1f} Z", dark, opacity=op)
+        out += path(f"M{w * 0.25:.1f},{h * 0.68:.1f} q{w * 0.25:.1f},{h * 0.12:.1f} {w * 0.5:.1f},0", width=2, opacity=0.5)
+        return out + ellipse(w * 0.4, h * 0.42, w * 0.07, h * 0.05, light, stroke=False)
+    return draw
+
+
+def drizzle(c):
+    def draw(w, h):
+        dark, light = CAKE[c] if c else ("#e8e1d6", "#f4f0ea")
+        op = None if c else 0.5
+        d = f"M{w * 0.06:.1f},{h * 0.3:.1f} H{w * 0.94:.1f} V{h * 0.5:.1f} "
+        for k in range(6, 0, -1):
+            x = w * (0.06 + 0.88 * k / 6)
+            d += f"L{x - w * 0.04:.1f},{h * 0.5:.1f} q{-w * 0.035:.1f},{h * 0.45:.1f} {-w * 0.07:.1f},0 "
+        d += f"L{w * 0.06:.1f},{h * 0.5:.1f} Z"
+        return path(d, dark, opacity=op) + rect(w * 0.12, h * 0.34, w * 0.3, h * 0.06, light, r=2, stroke=False)
+    return draw
+
+
+def fruit(kind):
+    def draw(w, h):
+        s = min(w, h)
+        cx, cy = w / 2, h / 2
+        if kind == "Cherry":
+            return (path(f"M{cx:.1f},{cy - s * 0.05:.1f} q{s * 0.05:.1f},{-s * 0.3:.1f} {s * 0.25:.1f},{-s * 0.38:.1f}", width=2.5) + circle(cx - s * 0.02, cy + s * 0.12, s * 0.26, "red") +
+                    ellipse(cx + s * 0.2, cy - s * 0.42, s * 0.12, s * 0.06, "green", width=2) +
+                    circle(cx - s * 0.1, cy + s * 0.04, s * 0.06, "white", stroke=False, opacity=0.6))
+        if kind == "Kiwi":
+            out = circle(cx, cy, s * 0.4, "#7a5a2a") + circle(cx, cy, s * 0.34, "#8fd14f", stroke=False)
+            out += circle(cx, cy, s * 0.12, "#e9f5c9", stroke=False)
+            for k in range(10):
+                a = k * math.pi / 5
+                out += circle(cx + math.cos(a) * s * 0.2, cy + math.sin(a) * s * 0.2, s * 0.025, "#222", stroke=False)
+            return out
+        if kind == "Strawberry":
+            out = path(f"M{cx - s * 0.32:.1f},{cy - s * 0.15:.1f} Q{cx:.1f},{cy - s * 0.3:.1f} {cx + s * 0.32:.1f},{cy - s * 0.15:.1f} "
+                       f"Q{cx + s * 0.3:.1f},{cy + s * 0.25:.1f} {cx:.1f},{cy + s * 0.42:.1f} "
+                       f"Q{cx - s * 0.3:.1f},{cy + s * 0.25:.1f} {cx - s * 0.32:.1f},{cy - s * 0.15:.1f} Z", "red")
+            for dx, dy in [(-0.12, 0), (0.1, -0.02), (0, 0.15), (-0.06, 0.28), (0.12, 0.14)]:
+                out += ellipse(cx + s * dx, cy + s * dy, s * 0.025, s * 0.035, "yellow", stroke=False)
+            return out + poly([(cx - s * 0.2, cy - s * 0.2), (cx, cy - s * 0.34), (cx + s * 0.2, cy - s * 0.2), (cx, cy - s * 0.12)], "green", width=2)
+        return circle(cx, cy, s * 0.3, "#e8e1d6", opacity=0.5)
+    return draw
+
+
+def sprinkle(kind):
+    def draw(w, h):
+        s = min(w, h)
+        cx, cy = w / 2, h / 2
+        if kind == "Heart":
+            return path(f"M{cx:.1f},{cy + s * 0.35:.1f} C{cx - s * 0.55:.1f},{cy - s * 0.05:.1f} {cx - s * 0.25:.1f},{cy - s * 0.5:.1f} "
+                        f"{cx:.1f},{cy - s * 0.18:.1f} C{cx + s * 0.25:.1f},{cy - s * 0.5:.1f} {cx + s * 0.55:.1f},{cy - s * 0.05:.1f} "
+                        f"{cx:.1f},{cy + s * 0.35:.1f} Z", "pink")
+        if kind == "Star":
+            return poly(star_points(cx, cy + s * 0.03, s * 0.42), "yellow")
+        if kind == "Voilet":
+            out = ""
+            for k in range(5):
+                a = -math.pi / 2 + k * 2 * math.pi / 5
+                out += circle(cx + math.cos(a) * s * 0.2, cy + math.sin(a) * s * 0.2, s * 0.16, "purple", width=2)
+            return out + circle(cx, cy, s * 0.1, "yellow", width=2)
+        return circle(cx, cy, s * 0.25, "#e8e1d6", opacity=0.5)
+    return draw
+
+
+def stand(full_kind=None):
+    def draw(w, h):
+        out = shadow(w / 2, h - 5, w * 0.42, 5)
+        if full_kind:
+            for k, dx in enumerate([0.3, 0.5, 0.7]):
+                out += f'<g transform="translate({w * dx - w * 0.16:.1f},{h * 0.04 + (k % 2) * 3:.1f})">{dessert(full_kind)(w * 0.32, h * 0.6)}</g>'
+        out += ellipse(w / 2, h * 0.66, w * 0.46, h * 0.12, "white")
+        out += rect(w * 0.44, h * 0.7, w * 0.12, h * 0.2, "white", width=2)
+        out += ellipse(w / 2, h * 0.92, w * 0.2, h * 0.05, "white", width=2)
+        return out
+    return draw
+
+
+def saving_pot(w, h):
+    out = shadow(w / 2, h - 5, w * 0.42, 6)
+    out += path(f"M{w * 0.1:.1f},{h * 0.35:.1f} H{w * 0.9:.1f} L{w * 0.82:.1f},{h - 6:.1f} H{w * 0.18:.1f} Z", "pink")
+    out += rect(w * 0.06, h * 0.28, w * 0.88, h * 0.1, "#f8c6d8", r=6)
+    out += poly(star_points(w / 2, h * 0.62, w * 0.14), "white", width=2)
+    return out
+
+
+def arrow(left):
+    def draw(w, h):
+        s = min(w, h)
+        cx, cy = w / 2, h / 2
+        d = -1 if left else 1
+        return circle(cx, cy, s / 2 - 3, "orange") + poly(
+            [(cx - d * s * 0.12, cy - s * 0.2), (cx + d * s * 0.16, cy), (cx - d * s * 0.12, cy + s * 0.2)], "white")
+    return draw
+
+
+def tag(color):
+    def draw(w, h):
+        return (rect(3, 4, w - 6, h - 8, color, r=h * 0.3) + circle(h * 0.4, h / 2, h * 0.1, "paper", width=2))
+    return draw
+
+
+def check_mark(w, h):
+    return button("green")(w, h) + path(f"M{w * 0.1:.1f},{h * 0.5:.1f} l{h * 0.15:.1f},{h * 0.18:.1f} l{h * 0.28:.1f},{-h * 0.34:.1f}",
+                                         width=LINE * 1.5).replace(INK, "#ffffff")
+
+
+def lips(mood):
+    def draw(w, h):
+        if mood == "happy":
+            return path(f"M{w * 0.1:.1f},{h * 0.3:.1f} Q{w / 2:.1f},{h * 1.1:.1f} {w * 0.9:.1f},{h * 0.3:.1f} Z", "#c0392b", width=2)
+        if mood == "sad":
+            return path(f"M{w * 0.15:.1f},{h * 0.85:.1f} Q{w / 2:.1f},{h * 0.05:.1f} {w * 0.85:.1f},{h * 0.85:.1f}", width=2.5)
+        return path(f"M{w * 0.1:.1f},{h * 0.75:.1f} L{w * 0.35:.1f},{h * 0.35:.1f} L{w * 0.65:.1f},{h * 0.35:.1f} L{w * 0.9:.1f},{h * 0.75:.1f}",
+                    width=2.5)
+    return draw
+
+
+def cupcake_customer(w, h):
+    # A shopper in an apron; the mouth is a separate picture.
+    d = customer(4)
+    return d(w, h)
+
+
+def tint_bg(fill, stripe):
+    def draw(w, h):
+        out = rect(0, 0, w, h, fill, stroke=False)
+        for x in range(0, int(w), 80):
+            out += rect(x, 0, 40, h, stripe, stroke=False)
+        return out
+    return draw
+
+
+def cupcake_counter(w, h):
+    return bg_counter(w, h).replace(P["wood"], "#c46a8a").replace(P["woodDark"], "#8e4562").replace(P["woodLight"], "#e59ab5")
+
+
+def cupcake_counter_top(w, h):
+    return bg_counter_top(w, h).replace(P["woodLight"], "#f3c0d2").replace(P["woodDark"], "#8e4562")
+
+
+def cupcake_floor(w, h):
+    return bg_floor(w, h).replace(P["tile"], "#f1e3ea").replace(P["tileDark"], "#e2cbd6")
+
+
+def tray(w, h):
+    return rect(3, h * 0.3, w - 6, h * 0.5, "steel", r=h * 0.2) + rect(8, h * 0.3, w - 16, h * 0.12, "white", r=3, stroke=False, opacity=0.5)
+
+
+def dot(w, h):
+    return circle(w / 2, h / 2, min(w, h) * 0.3, "greyDark", stroke=False, opacity=0.5)
+
+
 # ---------------------------------------------------------------------------------------------------------
 # Which picture each sprite name gets. Exact names first, then patterns.
 
@@ -785,17 +976,58 @@ def exact():
         d[f"bowl_{kind}_full"] = (bowl(kind), False)
     for i in range(10):
         d[f"customer{i + 1}_body"] = (customer(i), False)
+    for c in ("Green", "Pink", "Choco"):
+        d[f"base{c}"] = (wrapper(c), False)
+        d[f"baseFill{c}"] = (sponge(c), False)
+    for c in ("Choco", "Pink", "White"):
+        d[f"cream{c}"] = (swirl(c), False)
+    for c in ("Blue", "Red", "Yellow"):
+        d[f"icing{c}"] = (drizzle(c), False)
+    for k in ("Cherry", "Kiwi", "Strawberry"):
+        d[f"fruit{k}"] = (fruit(k), False)
+    for k in ("Heart", "Star", "Voilet"):
+        d[f"toping{k}"] = (sprinkle(k), False)
+    d.update({"base": (wrapper(None), False), "baseFill": (sponge(None), False), "cream": (swirl(None), False),
+              "icing": (drizzle(None), False), "fruit": (fruit(None), False), "toping": (sprinkle(None), False)})
+    for i, kind in enumerate(("cake", "cookie", "pudding")):
+        n = f"ReadyToServe_{i + 1}"
+        d[n] = (dessert(kind), False)
+        d[n + "_empty"] = (stand(), False)
+        d[n + "_fill"] = (stand(kind), False)
+    d.update({
+        "dessert": (dessert("cupcake"), False), "saving_pot": (saving_pot, False), "cake_tray": (tray, True),
+        "arrow_left": (arrow(True), False), "arrow_right": (arrow(False), False),
+        "lips_happy": (lips("happy"), False), "lips_sad": (lips("sad"), False), "lips_angry": (lips("angry"), False),
+        "customer_body": (cupcake_customer, False), "dustbin_closed": (dustbin(False), False),
+        "counter_cupcake": (cupcake_counter, True), "counter_top_cupcake": (cupcake_counter_top, True),
+        "floor_cupcake": (cupcake_floor, True), "wall_cupcake": (tint_bg("#fbe3ec", "#f6d2e0"), True),
+        "store_bg": (tint_bg("#f6e7d0", "#efdcbc"), True), "shop_bg": (panel(), True), "item_bg": (panel(), True),
+        "item_row": (panel("paper", "woodLight"), True), "upgrade_row": (panel("paper", "woodLight"), True),
+        "cake_row": (panel("paper", "pink"), True), "level_lock": (panel("#d8d2cc", "greyDark"), True),
+        "lock_bar": (panel("#d8d2cc", "greyDark"), True), "nocoin_bg": (panel(), True), "welcome_bg": (panel(), True),
+        "target_card": (panel(), True), "hint_bg": (hint_bubble, True),
+        "loading_back": (cash_bar_bg, True), "loading_fill": (bar("green"), True), "step_fill": (bar("green"), True),
+        "pos3": (dot, False),
+    })
     return d
 
 
 BUTTON_COLOURS = {"close": "red", "home": "blue", "next": "green", "replay": "orange", "resume": "green",
-                  "store": "purple", "shop": "purple", "ok": "green", "yes": "green", "no": "red"}
+                  "store": "purple", "shop": "purple", "ok": "green", "yes": "green", "no": "red", "back": "blue",
+                  "buy": "green"}
+
+
+CAPTIONED = {"buy_btn": button("green"), "bought": button("greyDark"), "upgraded": tag("gold"),
+             "price_tag": tag("yellow"), "tab": button("woodLight"), "food_pressed": button("orange"),
+             "upgrade_unpressed": button("woodLight")}
 
 
 def by_pattern(name):
     m = re.fullmatch(r"btn_(\w+)", name)
     if m:
         return button(BUTTON_COLOURS.get(m.group(1), "orange")), True
+    if name in CAPTIONED:
+        return CAPTIONED[name], True
     return None
 
 
@@ -854,6 +1086,9 @@ def main():
             write(name, got[0], got[1], w, h, caption=True)
             written += 1
     print(f"{written} pictures in {OUT.relative_to(ROOT)}")
+    undrawn = [n for n in sorted(sizes) if n not in table and not by_pattern(n)]
+    if undrawn:
+        print("no drawing yet for: " + " ".join(f"{n}({sizes[n][0]:g}x{sizes[n][1]:g})" for n in undrawn))
 
 
 def write(name, fn, stretch, w, h, caption=False):

@@ -82,6 +82,12 @@ Names allNames() {
     return n;
 }
 
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
+    return out;
+}
+
 std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
@@ -120,7 +126,7 @@ TEST(SpriteArt, EverySpriteTheScenesDrawHasAPicture) {
     std::vector<std::string> missing;
     for (const auto& s : n.sprites)
         if (!fs::exists(kAssets / "art" / (s + ".svg"))) missing.push_back(s);
-    EXPECT_TRUE(missing.empty()) << "no picture for " << ::testing::PrintToString(missing);
+    EXPECT_TRUE(missing.empty()) << "no picture for " << joined(missing);
 }
 
 TEST(SpriteArt, EveryPictureTheCodeSwitchesToExists) {
@@ -132,7 +138,7 @@ TEST(SpriteArt, EveryPictureTheCodeSwitchesToExists) {
         if (n.objects.count(s) || n.sprites.count(s)) continue;
         if (!fs::exists(kAssets / "art" / (s + ".svg"))) missing.push_back(s);
     }
-    EXPECT_TRUE(missing.empty()) << "no picture for " << ::testing::PrintToString(missing);
+    EXPECT_TRUE(missing.empty()) << "no picture for " << joined(missing);
 }
 
 TEST(SpriteArt, EveryPictureIsASizedWellFormedSvg) {
