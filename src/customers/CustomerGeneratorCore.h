@@ -36,6 +36,9 @@ public:
     fc::Ref<fc::GameObject>& customerAt(int k);
     fc::Vec3& exitPointOf(int k);
     virtual fc::GameObject* seatMarker(int k) const = 0;
+    // Seat k's place among a restaurant's four seat statics; nothing for any other number.
+    static fc::Ref<fc::GameObject>* seatStatic(int k, fc::Ref<fc::GameObject>& s1, fc::Ref<fc::GameObject>& s2,
+                                               fc::Ref<fc::GameObject>& s3, fc::Ref<fc::GameObject>& s4);
 
 protected:
     // Seat markers of this level, seats 1 to 4, kept in the restaurant's class statics.

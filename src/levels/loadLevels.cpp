@@ -1,10 +1,10 @@
 #include "loadLevels.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "BreakfastLevelTable.h"
+#include "LevelLoop.h"
 #include "LevelProgress.h"
 #include "core/NewSoundController.h"
 #include "core/PrefCodec.h"
@@ -58,14 +58,7 @@ void setText(GameObject* o, const std::string& text) {
 }
 void setText(const Ref<GameObject>& o, const std::string& text) { setText(o.get(), text); }
 
-std::string labelText(GameObject* o) {
-    auto* l = o ? o->getComponent<fc::Label>() : nullptr;
-    return l ? l->text : std::string();
-}
-
 GameObject* childOf(const Ref<GameObject>& o, const char* path) { return o ? o->child(path) : nullptr; }
-
-std::string twoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
 
 void setColliders(GameObject* o, bool enabled) {
     if (!o) return;
@@ -274,25 +267,16 @@ void loadLevels::ShuffleList() {
 
 fc::Routine loadLevels::timer() {
     co_await fc::Wait::seconds(1);
-    if (tym_sec >= 1) {
-        if (!isStoreOpenInGamePlay) --tym_sec;
-        setText(sec_, twoDigits(tym_sec));
-        startRoutine("timer");
-    } else if (tym_sec == 0) {
-        // A tick at 00 still takes a minute off, even while play is frozen.
-        tym_sec = 59;
-        const int before = tym_mint--;
-        if (before > 0) {
-            setText(mint_, "0" + std::to_string(tym_mint));
-            setText(sec_, "59");
+    switch (LevelLoop::clockTick(tym_mint, tym_sec, isStoreOpenInGamePlay, mint_.get(), sec_.get())) {
+        case LevelLoop::Tick::Again:
             startRoutine("timer");
-        }
-    }
-    if (tym_mint == -1) {
-        setText(mint_, "00");
-        setText(sec_, "00");
-        manager::isTimeOut = true;
-        stopRoutine("timer");
+            break;
+        case LevelLoop::Tick::TimeOut:
+            manager::isTimeOut = true;
+            stopRoutine("timer");
+            break;
+        case LevelLoop::Tick::Stopped:
+            break;
     }
 }
 
@@ -349,8 +333,7 @@ void loadLevels::endPause() {
 // would otherwise stop the button's own wait, or carry time scale 0 into the next scene.
 void loadLevels::leavePause() {
     stopRoutine("pauseCoroutine");
-    fc::Audio::setListenerVolume(1);
-    fc::Time::setTimeScale(1);
+    LevelLoop::resumePlay();
 }
 
 void loadLevels::levelWon() {
@@ -480,12 +463,8 @@ void loadLevels::pause_btn() {
 
 fc::Routine loadLevels::pauseCoroutine() {
     co_await fc::Wait::seconds(0);
-    fc::setActive(pauseButton_, false);
-    fc::setActive(blk_bg_, true);
-    setText(childOf(windowPaused_, "prompt/level_no"), "Level " + std::to_string(level::selected_level));
-    setText(childOf(windowPaused_, "prompt/TargetValue"), std::to_string(manager::levelTarget));
-    fc::setActive(windowPaused_, true);
-    fc::Audio::setListenerVolume(0);
+    LevelLoop::showPausePrompt(windowPaused_.get(), pauseButton_.get(), blk_bg_.get(), level::selected_level,
+                               manager::levelTarget);
     co_await fc::Wait::seconds(0.4);
     fc::Time::setTimeScale(0);
     Billing_New::bannerShowAds();
@@ -508,11 +487,7 @@ fc::Routine loadLevels::resumeCoroutine() {
 }
 
 int loadLevels::levelNoOnResult() const {
-    const std::string text = labelText(childOf(windowCompleted_, "prompt/level_no"));
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size()) return level::selected_level;
-    return n;
+    return LevelLoop::levelOnResult(windowCompleted_.get(), level::selected_level);
 }
 
 void loadLevels::reloadBtn() {

@@ -67,7 +67,6 @@ void AdEngine::awake() {
     _instance = this;
     is_starter = true;
     getAndroidId();
-    if (!configServer.empty()) url = configServer + "/android/jsads1.aspx";
 }
 
 void AdEngine::start() {
@@ -82,6 +81,7 @@ void AdEngine::start() {
 
 void AdEngine::sceneStartStep() {
     waitingForConsent_ = false;
+    if (!configServer.empty()) url = configServer + "/android/jsads1.aspx";
     startRoutine("TestUrl", TestUrl());
     FetchBannerDetail();
     FetchIntertetialDetail();

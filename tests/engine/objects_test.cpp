@@ -211,7 +211,13 @@ INSTANTIATE_TEST_SUITE_P(Engine, BadScenes,
                                            BadScene{"bad_name_type", "\"name\" must be a string"},
                                            BadScene{"bad_active_type", "\"active\" must be true or false"},
                                            BadScene{"bad_enabled_type", "\"enabled\" must be true or false"},
-                                           BadScene{"bad_value_type", "x.Label.text: wrong value"}),
+                                           BadScene{"bad_value_type", "x.Label.text: wrong value"},
+                                           // Numbers that do not fit their field, or any double.
+                                           BadScene{"bad_huge_number", "does not parse"},
+                                           BadScene{"bad_int_range", "x.SpriteRenderer.sortingOrder: wrong value"},
+                                           BadScene{"bad_unsigned_range", "sortingOrder: wrong value"},
+                                           BadScene{"bad_float_range", "PolygonCollider2D.points[2]: wrong value"},
+                                           BadScene{"bad_color_range", "SpriteRenderer.color: wrong value"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Objects, AParentAndItsChildDestroyedInTheSameStep) {
@@ -247,6 +253,13 @@ TEST(Scenes, AFileThatFailsHalfWayLeavesNothingBehind) {
 
     auto* holder = GameObject::create("holder");
     EXPECT_THROW(Resources::instantiate("broken_box", holder), SceneError);
+    try {
+        Resources::instantiate("huge_number", holder);
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneError& err) {
+        EXPECT_NE(std::string(err.what()).find("templates/huge_number.json: does not parse"), std::string::npos)
+            << err.what();
+    }
     EXPECT_EQ(holder->childCount(), 0);
     EXPECT_EQ(GameObject::findAny("broken_lid"), nullptr);
     e.step(2);  // and the engine runs on

@@ -54,12 +54,13 @@ TEST_P(BadUsage, ExitsTwoSayingWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadUsage,
-    testing::Values(Usage{headless("script_basic", {"--frobnicate"}), "", "unknown option --frobnicate"},
-                    Usage{headless("script_basic", {"--static", "nosuch.thing=1"}), "", "unknown static nosuch.thing"},
-                    Usage{headless("script_basic", {"--pref", "name=Ann"}), "", "double quotes"},
-                    Usage{headless("script_basic", {"--script", "/nonexistent/session.txt"}), "", "cannot read script"},
-                    Usage{headless("script_basic", {"--script", "-"}), "frames 1\n\ntap\n",
-                          "line 3: tap needs an object PATH"}));
+    testing::Values(
+        Usage{headless("script_basic", {"--frobnicate"}), "", "unknown option --frobnicate"},
+        Usage{headless("script_basic", {"--static", "nosuch.thing=1"}), "", "unknown static nosuch.thing"},
+        Usage{headless("script_basic", {"--pref", "name=Ann"}), "", "double quotes"},
+        Usage{headless("script_basic", {"--script", "/nonexistent/session.txt"}), "", "cannot read script"},
+        Usage{headless("script_basic", {"--script", "-"}), "frames 1\n\ntap\n", "line 3: tap needs an object PATH"},
+        Usage{headless("script_basic", {"--script", "-"}), "frames 1\nwait 35791395\n", "line 2: wait of"}));
 
 TEST(GameBinary, ASceneThatDoesNotLoadExitsThree) {
     for (const char* scene : {"no_such_scene", "script_broken"}) {

@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgs{{"--static", "TouchProbe.level=twelve"}, "is an int"},
                     BadArgs{{"--static", "TouchProbe.flag=maybe"}, "is a bool"},
                     BadArgs{{"--static", "TouchProbe.speed=fast"}, "is a float"},
+                    BadArgs{{"--static", "TouchProbe.speed=1e39"}, "is a float"},
+                    BadArgs{{"--static", "TouchProbe.level=2147483648"}, "is an int"},
                     BadArgs{{"--script", "s.txt"}, "needs --headless"},
                     BadArgs{{"--headless", "--fast"}, "unknown option --fast"}));
 

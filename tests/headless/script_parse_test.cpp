@@ -40,7 +40,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"print scene now", 1, "unexpected text"}, BadCase{"expect active hud/hint maybe", 1, "true|false"},
         BadCase{"expect scene", 1, "expected scene"}, BadCase{"expect tag seat1   # empty", 1, "expected tag"},
         BadCase{"expect pref Total_Cash", 1, "KEY VALUE"}, BadCase{"tap \"Main Camera/btn", 1, "missing closing"},
-        BadCase{"expect label a \"x\" y", 1, "after a closing"}));
+        BadCase{"expect label a \"x\" y", 1, "after a closing"},
+        // Numbers that do not fit what they count.
+        BadCase{"frames 1\nwait 35791395", 2, "too long"}, BadCase{"wait 1e300", 1, "too long"},
+        BadCase{"frames 2147483648", 1, "whole number"}, BadCase{"expect pref Total_Cash 1e39", 1, "out of range"}));
+
+TEST(ScriptParse, TheLongestWaitThatFitsIsKept) {
+    Script s = Script::parse("wait 35791394\n");
+    ASSERT_TRUE(s.ok()) << s.errors[0].message;
+    EXPECT_EQ(s.commands[0].seconds, 35791394.0);
+}
 
 TEST(ScriptParse, ReportsEveryBadLineNotJustTheFirst) {
     Script s = Script::parse("frames 1\njump\nframes x\nwait 1\n");

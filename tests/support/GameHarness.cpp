@@ -21,6 +21,7 @@ GameHarness::GameHarness(HarnessOptions options) {
     eo.assetsDir = options.assetsDir;
     eo.seed = options.seed;
     eo.prefs = store_;
+    eo.dataDir = dataDir_;
     engine_ = std::make_unique<fc::Engine>(std::move(eo));
     engine_->setTraceSink([this](const std::string& line) { traces_.push_back(line); });
     session_ = std::make_unique<fc::Session>(*engine_);

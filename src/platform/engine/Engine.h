@@ -27,6 +27,7 @@ struct EngineOptions {
     std::string assetsDir = "assets";
     uint64_t seed = 1;
     std::shared_ptr<PrefStore> prefs;  // in-memory when empty
+    std::string dataDir;               // the app's persistent data folder; empty when there is none
 };
 
 // The engine: owns every object, runs the fixed step. One instance at a time, reached by Engine::get().
@@ -46,6 +47,7 @@ public:
     void step();
 
     const std::string& assetsDir() const { return opts_.assetsDir; }
+    const std::string& dataDir() const { return opts_.dataDir; }
     const std::string& sceneName() const { return sceneName_; }
     uint64_t stepCount() const { return stepCount_; }
 

@@ -1,6 +1,8 @@
 #include "SceneLoader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,7 +45,7 @@ std::shared_ptr<const SceneLoader::Document> readFile(const std::filesystem::pat
     doc->file = shown;
     try {
         doc->root = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number no double holds (1e309)
         fail(shown, std::string("does not parse: ") + e.what());
     }
     return doc;
@@ -61,11 +63,44 @@ std::shared_ptr<const SceneLoader::Document> loadTemplate(const std::string& pat
     return doc;
 }
 
+// Numbers are checked against the field's range first: converting one that does not fit is undefined.
+float toFloat(const json& v, const std::string& file, const std::string& at) {
+    if (!v.is_number()) fail(file, at + ": wrong value (" + v.dump() + " is not a number)");
+    double d = v.get<double>();
+    if (!(std::fabs(d) <= double(std::numeric_limits<float>::max())))
+        fail(file, at + ": wrong value (" + v.dump() + " does not fit a float)");
+    return static_cast<float>(d);
+}
+
+int toInt(const json& v, const std::string& file, const std::string& at) {
+    if (!v.is_number()) fail(file, at + ": wrong value (" + v.dump() + " is not a number)");
+    bool fits;
+    if (v.is_number_unsigned())
+        fits = v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
+    else if (v.is_number_integer())
+        fits =
+            v.get<int64_t>() >= std::numeric_limits<int>::min() && v.get<int64_t>() <= std::numeric_limits<int>::max();
+    else  // a float is cut to its whole part, as it always was, when that fits
+        fits = v.get<double>() > double(std::numeric_limits<int>::min()) - 1 &&
+               v.get<double>() < double(std::numeric_limits<int>::max()) + 1;
+    if (!fits) fail(file, at + ": wrong value (" + v.dump() + " does not fit an int)");
+    return v.is_number_float() ? static_cast<int>(v.get<double>()) : static_cast<int>(v.get<int64_t>());
+}
+
+template <class T, class Convert>
+std::vector<T> toList(const json& v, const std::string& file, const std::string& at, Convert convert) {
+    if (!v.is_array()) fail(file, at + ": wrong value (" + v.dump() + " is not a list)");
+    std::vector<T> out;
+    out.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i) out.push_back(convert(v[i], file, at + "[" + std::to_string(i) + "]"));
+    return out;
+}
+
 Vec3 toVec(const json& v, const std::string& file, const std::string& what) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) fail(file, what + " must be [x, y] or [x, y, z]");
     for (auto& e : v)
         if (!e.is_number()) fail(file, what + " must hold numbers");
-    return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
+    return {toFloat(v[0], file, what), toFloat(v[1], file, what), v.size() > 2 ? toFloat(v[2], file, what) : 0.0f};
 }
 
 // Sets a value field from the file; object references are only checked for shape and queued.
@@ -74,10 +109,10 @@ void assignValue(const Fields::Field& f, const json& v, const std::string& file,
     try {
         switch (f.kind) {
             case Fields::Kind::Int:
-                *static_cast<int*>(f.ptr) = v.get<int>();
+                *static_cast<int*>(f.ptr) = toInt(v, file, at);
                 break;
             case Fields::Kind::Float:
-                *static_cast<float*>(f.ptr) = v.get<float>();
+                *static_cast<float*>(f.ptr) = toFloat(v, file, at);
                 break;
             case Fields::Kind::Bool:
                 *static_cast<bool*>(f.ptr) = v.get<bool>();
@@ -91,15 +126,15 @@ void assignValue(const Fields::Field& f, const json& v, const std::string& file,
             case Fields::Kind::Color: {
                 if (!v.is_array() || v.size() < 3 || v.size() > 4)
                     fail(file, at + " must be [r, g, b] or [r, g, b, a]");
-                *static_cast<Color*>(f.ptr) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                               v.size() > 3 ? v[3].get<float>() : 1.0f};
+                *static_cast<Color*>(f.ptr) = {toFloat(v[0], file, at), toFloat(v[1], file, at),
+                                               toFloat(v[2], file, at), v.size() > 3 ? toFloat(v[3], file, at) : 1.0f};
                 break;
             }
             case Fields::Kind::IntList:
-                *static_cast<std::vector<int>*>(f.ptr) = v.get<std::vector<int>>();
+                *static_cast<std::vector<int>*>(f.ptr) = toList<int>(v, file, at, toInt);
                 break;
             case Fields::Kind::FloatList:
-                *static_cast<std::vector<float>*>(f.ptr) = v.get<std::vector<float>>();
+                *static_cast<std::vector<float>*>(f.ptr) = toList<float>(v, file, at, toFloat);
                 break;
             case Fields::Kind::StringList:
                 *static_cast<std::vector<std::string>*>(f.ptr) = v.get<std::vector<std::string>>();
@@ -155,6 +190,7 @@ void checkObject(const json& o, const std::string& file, int depth) {
     expectType(o, "tag", &json::is_string, file, where, "a string");
     expectType(o, "active", &json::is_boolean, file, where, "true or false");
     expectType(o, "z", &json::is_number, file, where, "a number");
+    if (o.contains("z")) toFloat(o["z"], file, where + ".z");
     if (o.contains("pos")) toVec(o["pos"], file, where + ".pos");
     if (o.contains("scale")) toVec(o["scale"], file, where + ".scale");
     for (auto& [k, v] : o.items())
@@ -164,8 +200,7 @@ void checkObject(const json& o, const std::string& file, int depth) {
     if (o.contains("template")) {
         if (!o["template"].is_string()) fail(file, where + ": \"template\" must be a path");
         std::string t = o["template"];
-        if (!std::filesystem::exists(assets() / "templates" / (t + ".json")))
-            fail(file, where + ": no template \"" + t + "\"");
+        if (!SceneLoader::templateExists(t)) fail(file, where + ": no template \"" + t + "\"");
         auto doc = loadTemplate(t);
         checkObject(doc->root, doc->file, depth + 1);
     }
@@ -236,7 +271,7 @@ struct Builder {
         if (j.contains("pos")) o->setLocalPosition(toVec(j["pos"], file, o->name() + ".pos"));
         if (j.contains("z")) {
             Vec3 p = o->localPosition();
-            p.z = j["z"].get<float>();
+            p.z = toFloat(j["z"], file, o->name() + ".z");
             o->setLocalPosition(p);
         }
         if (j.contains("scale")) {
@@ -381,7 +416,8 @@ GameObject* SceneLoader::instantiate(const std::string& templatePath, GameObject
 }
 
 bool SceneLoader::templateExists(const std::string& p) {
-    return std::filesystem::exists(assets() / "templates" / (p + ".json"));
+    std::error_code ec;  // a name too long for the file system is simply not there
+    return std::filesystem::exists(assets() / "templates" / (p + ".json"), ec);
 }
 
 GameObject* Resources::instantiate(const std::string& path, GameObject* parent) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <sstream>
 
+#include "Session.h"
 #include "Text.h"
 
 namespace fc {
@@ -125,6 +126,9 @@ private:
             if (!w) return "wait needs SECONDS";
             auto v = text::parseNumber(*w);
             if (!v || *v < 0) return "wait needs a number of seconds >= 0, got \"" + *w + "\"";
+            if (*v > Session::kMaxWaitSeconds)
+                return "wait of \"" + *w + "\" seconds is too long (at most " +
+                       std::to_string(static_cast<long long>(Session::kMaxWaitSeconds)) + ")";
             c.seconds = *v;
             return {};
         }
@@ -133,7 +137,9 @@ private:
             auto w = r.word();
             if (!w) return "frames needs a count";
             auto v = text::parseInt(*w);
-            if (!v || *v < 0) return "frames needs a whole number >= 0, got \"" + *w + "\"";
+            if (!v || *v < 0)
+                return "frames needs a whole number from 0 to " + std::to_string(Session::kMaxSteps) + ", got \"" + *w +
+                       "\"";
             c.count = *v;
             return {};
         }
@@ -188,6 +194,9 @@ private:
             case What::Pref:
                 c.expected = r.rest(true);
                 if (c.expected.empty()) return "expect pref needs KEY VALUE";
+                // A number a pref can never hold is a mistake in the script, not a failed check.
+                if (text::parseNumber(c.expected) && !text::parseFloat(c.expected))
+                    return "expect pref value \"" + c.expected + "\" is out of range";
                 break;
             case What::Active: {
                 auto v = r.word();

@@ -36,9 +36,9 @@ bool prefMatches(const std::string& key, const std::string& expected) {
     if (!found) return false;
     if (Session::prefIsString(key)) return text::unquote(expected) == *found;
     if (text::isQuoted(expected)) return false;
-    auto want = text::parseNumber(expected);
-    auto have = text::parseNumber(*found);
-    return want && have && static_cast<float>(*want) == static_cast<float>(*have);
+    auto want = text::parseFloat(expected);
+    auto have = text::parseFloat(*found);
+    return want && have && *want == *have;
 }
 
 std::string objectProblem(const std::string& path) { return "no object " + quoted(path); }

@@ -16,9 +16,10 @@ void Session::step(int n) {
 }
 
 int Session::stepsFor(double seconds) {
-    if (seconds <= 0) return 0;
+    if (!(seconds > 0)) return 0;
     // The small slack keeps 0.1 * 60 (5.999...) at 6 steps rather than 7.
-    return static_cast<int>(std::ceil(seconds * 60.0 - 1e-6));
+    double steps = std::ceil(seconds * 60.0 - 1e-6);
+    return steps >= double(kMaxSteps) ? kMaxSteps : static_cast<int>(steps);
 }
 
 void Session::advance(double seconds) { step(stepsFor(seconds)); }

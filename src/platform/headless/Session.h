@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,10 @@ public:
     void step(int n = 1);
     // Whole steps covering `seconds` (0.1 s is exactly 6 steps).
     void advance(double seconds);
+    // At most kMaxSteps; a script checks its waits against kMaxWaitSeconds before it runs.
     static int stepsFor(double seconds);
+    static constexpr int kMaxSteps = std::numeric_limits<int>::max();
+    static constexpr double kMaxWaitSeconds = kMaxSteps / 60.0;
 
     // Each takes the steps it needs for the engine to see it: tap two (press, release), press and release one,
     // drag kDragSteps. They return false, doing nothing, when the object is missing (or, for drag, the pointer

@@ -39,6 +39,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     eo.assetsDir = resolvedAssetsDir(options_);
     eo.seed = options_.seed;
     eo.prefs = store_;
+    eo.dataDir = dataDir_;
     engine_ = std::make_unique<Engine>(std::move(eo));
     if (traceSink) engine_->setTraceSink(std::move(traceSink));
 

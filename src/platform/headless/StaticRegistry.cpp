@@ -86,8 +86,8 @@ bool parse(const Entry& e, const std::string& raw, Value& out, std::string& erro
             error = e.name + " is a bool (true or false); \"" + raw + "\" is not";
             return false;
         case StaticRegistry::Kind::Float:
-            if (auto v = text::parseNumber(raw)) {
-                out = static_cast<float>(*v);
+            if (auto v = text::parseFloat(raw)) {
+                out = *v;
                 return true;
             }
             error = e.name + " is a float; \"" + raw + "\" is not";

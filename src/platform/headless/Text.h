@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,13 @@ inline std::optional<double> parseNumber(std::string_view s) {
     double v = std::strtod(str.c_str(), &end);
     if (end != str.c_str() + str.size() || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+// A number that a float holds (a float conversion of a larger one is undefined).
+inline std::optional<float> parseFloat(std::string_view s) {
+    auto v = parseNumber(s);
+    if (!v || std::fabs(*v) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(*v);
 }
 
 inline std::optional<bool> parseBool(std::string_view s) {

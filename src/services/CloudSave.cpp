@@ -1,0 +1,153 @@
+#include "CloudSave.h"
+
+#include <charconv>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "CloudSaveMerge.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/StaticRegistry.h"
+#include "platform/host/NativeHost.h"
+#include "platform/prefs/Prefs.h"
+
+std::string CloudSave::loadedstring;
+bool CloudSave::loadArrived = false;
+FC_REGISTER_STATIC(CloudSave, loadedstring)
+FC_REGISTER_STATIC(CloudSave, loadArrived)
+
+namespace {
+
+std::optional<std::string> readFile(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Written aside and renamed over the old file, so a crash never leaves half a save.
+bool writeFile(const std::string& path, const std::string& text) {
+    if (path.empty()) {
+        fc::Log::warning("no data folder: the cloud file is not kept");
+        return false;
+    }
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            fc::Log::warning("cannot write " + part);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, path, ec);
+    if (ec) fc::Log::warning("cannot write " + path + ": " + ec.message());
+    return !ec;
+}
+
+std::optional<int> wholeInt(const std::string& text) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+void saveToSlot(const char* slot, const std::string& text) {
+    try {
+        fc::NativeHost::get().call("saveGameState", {slot, text, "", "saveData"});
+    } catch (const fc::HostError& e) {
+        fc::Log::warning(std::string("cloud save to ") + slot + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+std::string CloudSave::folder() {
+    if (!fc::Engine::exists() || fc::Engine::get().dataDir().empty()) return {};
+    return fc::Engine::get().dataDir() + "/";
+}
+
+std::string CloudSave::cloudFile() {
+    const std::string f = folder();
+    return f.empty() ? f : f + "GameNewDATA" + ".txt";
+}
+
+std::string CloudSave::counterFile() {
+    const std::string f = folder();
+    return f.empty() ? f : f + "SaveGameRequest" + ".txt";
+}
+
+void CloudSave::onLoadGame(const std::string& text) {
+    loadedstring = text;
+    loadArrived = true;
+}
+
+void CloudSave::savecloudData(const std::string& text) { writeFile(cloudFile(), text); }
+
+bool CloudSave::ReadGameDataLocally_afterLoading() {
+    std::optional<std::string> text = readFile(cloudFile());
+    if (!text) {
+        fc::Log::info("no cloud file to merge");
+        return false;
+    }
+    if (!CloudSaveMerge::merge(*text, loadArrived ? &loadedstring : nullptr)) return false;
+    // The scene's components read the merged values when they are created again.
+    if (fc::SceneManager::activeSceneName() != "engine") fc::SceneManager::reloadScene();
+    return true;
+}
+
+void CloudSave::onSaved(const std::string& text, fc::Component& owner) {
+    if (text.find("#LevelStatus#") == std::string::npos) return;
+    int count = 0;
+    if (fc::Prefs::hasKey(kCounterKey)) {
+        std::optional<int> stored = wholeInt(fc::Prefs::getString(kCounterKey));
+        if (!stored) {
+            fc::Log::warning(std::string(kCounterKey) + " is not a number; the save is not counted");
+            return;
+        }
+        count = *stored;
+    }
+    if (count < INT_MAX) ++count;
+    fc::Prefs::setString(kCounterKey, std::to_string(count));
+    // savegameRequest: the counter file, then its upload.
+    writeFile(counterFile(), fc::Prefs::getString(kCounterKey));
+    owner.startRoutine("MakeScreenshotAndSaveGameData_1", MakeScreenshotAndSaveGameData_1());
+}
+
+void CloudSave::onServicesConnected() {
+    std::optional<int> count = wholeInt(fc::Prefs::getString(kCounterKey, "0"));
+    if (!count || *count != 0) return;
+    try {
+        fc::NativeHost::get().call("loadGameState", {kCounterSlot});
+    } catch (const fc::HostError& e) {
+        fc::Log::warning(std::string("cloud load: ") + e.what());
+    }
+}
+
+void CloudSave::uploadProgress(fc::Component& owner) {
+    owner.startRoutine("MakeScreenshotAndSaveGameData",
+                       MakeScreenshotAndSaveGameData(CloudSaveMerge::composeCurrent()));
+}
+
+fc::Routine CloudSave::MakeScreenshotAndSaveGameData(std::string text) {
+    co_await fc::Wait::seconds(1.0);
+    saveToSlot(kFullSaveSlot, text);
+}
+
+fc::Routine CloudSave::MakeScreenshotAndSaveGameData_1() {
+    std::optional<std::string> file = readFile(counterFile());
+    std::optional<int> count = file ? wholeInt(*file) : std::nullopt;
+    if (!count) {
+        fc::Log::warning("the save counter file is missing or not a number; it is not uploaded");
+        co_return;
+    }
+    co_await fc::Wait::seconds(1.0);
+    saveToSlot(kCounterSlot, std::to_string(*count));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Routine.h"
+
+namespace fc {
+class Component;
+}
+
+// The game's side of the cloud save, run by the game-services component on "Engine": the host's
+// callbacks, the local mirror files in the data folder, the save counter and the uploads.
+class CloudSave {
+public:
+    static constexpr const char* kFullSaveSlot = "plumtavernixNew";
+    static constexpr const char* kCounterSlot = "GameRequestNew";
+    static constexpr const char* kCounterKey = "CheckFileUpdateRequest";
+
+    // The text of the latest load callback of this run, and whether one has arrived. It decides which
+    // restaurants a merge reads.
+    static std::string loadedstring;
+    static bool loadArrived;
+
+    // The app's data folder followed by "/"; empty when the run has none (nothing is kept then).
+    static std::string folder();
+    static std::string cloudFile();    // "GameNewDATA.txt" there: the cloud text the host last delivered
+    static std::string counterFile();  // "SaveGameRequest.txt" there: the save counter
+
+    // The host's callbacks.
+    static void onLoadGame(const std::string& text);
+    static void savecloudData(const std::string& text);
+    // Merges the cloud file and loads the current scene again (not in the first scene). False when
+    // there was nothing usable to merge.
+    static bool ReadGameDataLocally_afterLoading();
+    // A confirmed full save advances the counter and uploads it, one second later, on `owner`.
+    static void onSaved(const std::string& text, fc::Component& owner);
+    // Sign-in: an installation that never had a save confirmed asks the cloud for its progress.
+    static void onServicesConnected();
+
+    // Uploads this device's progress, composed now, one second later on `owner` (which outlives scene loads).
+    static void uploadProgress(fc::Component& owner);
+
+    static fc::Routine MakeScreenshotAndSaveGameData(std::string text);
+    static fc::Routine MakeScreenshotAndSaveGameData_1();
+};

@@ -1,0 +1,277 @@
+#include "SaladBarPlayer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "customers/CustomerCore.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+constexpr float kDishLift = 0.7f;  // dragged dishes and cups ride this far above the finger
+constexpr float kCandyLift = 1.0f;
+const char* const kFillings[] = {"salad", "nodle", "nacho"};
+const char* const kFillingSources[] = {"salad_toping", "nodles_toping", "nacho_toping"};
+
+fc::GameObject* shownObject(const std::string& path) {
+    fc::GameObject* o = fc::GameObject::findAny(path);
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+bool answersTaps(const fc::GameObject* o) {
+    if (!o || !o->activeInHierarchy()) return false;
+    for (auto& c : o->components())
+        if (auto* col = dynamic_cast<fc::Collider2D*>(c.get()); col && col->isActiveAndEnabled()) return true;
+    return false;
+}
+
+std::string picture(const fc::GameObject* o) {
+    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
+    return sr ? sr->sprite : std::string();
+}
+
+bool pictureShown(const fc::GameObject* o) {
+    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
+    return sr && sr->isActiveAndEnabled();
+}
+
+bool has(const fc::GameObject* o, const char* className) {
+    for (auto& c : o->components())
+        if (!c->isDestroyed() && std::string(c->className()) == className) return true;
+    return false;
+}
+
+// What lies about on the counter, by kind.
+struct Counter {
+    std::vector<fc::GameObject*> plates, rotis, fries, cups, candies;
+};
+
+void collect(fc::GameObject* o, Counter& out) {
+    if (!o->activeInHierarchy() || o->isDestroyed()) return;
+    if (has(o, "rotiPlateFunctionality_saladBar")) out.plates.push_back(o);
+    if (has(o, "rotiMakingFunctionality")) out.rotis.push_back(o);
+    if (has(o, "frenchFryFunctionality_saladBar")) out.fries.push_back(o);
+    if (has(o, "drinksFunctionality_saladBar")) out.cups.push_back(o);
+    if (has(o, "pudding_saladBar")) out.candies.push_back(o);
+    for (auto* c : o->children()) collect(c, out);
+}
+
+Counter lookAtCounter() {
+    Counter c;
+    for (auto* r : fc::Engine::get().roots()) collect(r, c);
+    return c;
+}
+
+bool isRotiDish(const std::string& n) { return n == "roti" || n.rfind("roti+", 0) == 0; }
+bool isEmptyPlate(const fc::GameObject* p) { return p->name().rfind("plate", 0) == 0; }
+bool plateServable(const fc::GameObject* p) {
+    return answersTaps(p) && pictureShown(p) && picture(p) != "plate_empty" && isRotiDish(p->name());
+}
+bool cupReady(const fc::GameObject* cup) { return picture(cup).find("_ready") != std::string::npos; }
+
+// A machine is free for a new cup while no cup stands at its place.
+bool cupAt(const Counter& c, fc::GameObject* machine) {
+    fc::GameObject* place = machine->child("place");
+    if (!place) return false;
+    for (auto* cup : c.cups) {
+        fc::Vec3 d = cup->position() - place->position();
+        if (d.x * d.x + d.y * d.y < 0.09f) return true;
+    }
+    return false;
+}
+
+int count(const std::vector<SaladBarPlayer::Want>& wants, const std::string& dish) {
+    return int(std::count_if(wants.begin(), wants.end(), [&](auto& w) { return w.dish == dish; }));
+}
+
+}  // namespace
+
+void SaladBarPlayer::dragOnto(fc::GameObject* item, fc::GameObject* target) {
+    fc::Vec3 at = target->position();
+    at.y -= has(item, "pudding_saladBar") ? kCandyLift : kDishLift;
+    hands_.dragTo(item, at);
+}
+
+std::vector<SaladBarPlayer::Want> SaladBarPlayer::waitingEntries() const {
+    std::vector<std::pair<float, Want>> found;
+    for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer")) {
+        auto* core = c->getComponent<CustomerCore>();
+        fc::GameObject* order = c->child("order");
+        if (!core || !order || !order->activeInHierarchy()) continue;
+        for (fc::GameObject* e : order->children())
+            if (e->activeInHierarchy() && e->compareTag("order"))
+                found.push_back({core->currentTym, Want{c->ref(), e->name()}});
+    }
+    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<Want> wants;
+    for (auto& f : found) wants.push_back(f.second);
+    return wants;
+}
+
+bool SaladBarPlayer::collectCash() {
+    for (fc::GameObject* note : fc::GameObject::findAllWithTag("cash")) {
+        if (!answersTaps(note)) continue;
+        tap(note);
+        ++notes_;
+        this->note("collect " + note->name());
+        return true;
+    }
+    return false;
+}
+
+bool SaladBarPlayer::serveReady(const std::vector<Want>& wants) {
+    Counter c = lookAtCounter();
+    for (const Want& w : wants) {
+        fc::GameObject* customer = w.customer.get();
+        if (!customer) continue;
+        fc::GameObject* item = nullptr;
+        for (auto* p : c.plates)
+            if (!item && p->name() == w.dish && plateServable(p)) item = p;
+        for (auto* f : c.fries)
+            if (!item && f->name() == w.dish && answersTaps(f)) item = f;
+        for (auto* cup : c.cups)
+            if (!item && cup->name() == w.dish && cupReady(cup) && answersTaps(cup)) item = cup;
+        for (auto* d : c.candies)
+            if (!item && d->name() == w.dish && answersTaps(d)) item = d;
+        if (!item) continue;
+        note("serve " + w.dish + " to " + customer->name());
+        dragOnto(item, customer);
+        ++serves_;
+        served_.insert(w.dish);
+        return true;
+    }
+    return false;
+}
+
+bool SaladBarPlayer::throwBurnt() {
+    for (auto* r : lookAtCounter().rotis)
+        if (picture(r) == "roti_burnt" && answersTaps(r)) {
+            note("throw away " + r->name());
+            tap(r);
+            ++burnt_;
+            return true;
+        }
+    return false;
+}
+
+bool SaladBarPlayer::makeRotis(const std::vector<Want>& wants) {
+    Counter c = lookAtCounter();
+    int wanted = 0;
+    for (auto& w : wants) wanted += isRotiDish(w.dish);
+    if (wanted == 0) return false;
+    std::map<std::string, int> onPlates;
+    int emptyPlates = 0;
+    for (auto* p : c.plates) {
+        if (isEmptyPlate(p))
+            ++emptyPlates;
+        else
+            ++onPlates[p->name()];
+    }
+    // A plain roti beyond the plain ones ordered takes a filling someone waits for.
+    const int spare = onPlates["roti"] - count(wants, "roti");
+    for (int i = 0; i < 3 && spare > 0; ++i) {
+        const std::string dish = std::string("roti+") + kFillings[i];
+        fc::GameObject* source = shownObject(kFillingSources[i]);
+        if (count(wants, dish) > onPlates[dish] && answersTaps(source)) {
+            note("fill a roti with " + std::string(kFillings[i]));
+            tap(source);
+            return true;
+        }
+    }
+    int baking = 0;
+    for (auto* r : c.rotis) {
+        if (picture(r) == "roti_burnt") continue;
+        ++baking;
+        if (picture(r) == "roti_ready" && answersTaps(r) && emptyPlates > 0) {
+            note("roti to a plate");
+            tap(r);
+            return true;
+        }
+    }
+    int made = baking;
+    for (auto& [dish, n] : onPlates) made += isRotiDish(dish) ? n : 0;
+    int unlocked = 0;
+    for (int k = 1; k <= 6; ++k) unlocked += shownObject("rotiPlates_Parent/plate_lock" + std::to_string(k)) ? 0 : 1;
+    fc::GameObject* stack = shownObject("rotiPlate_Generator");
+    if (emptyPlates < baking && int(c.plates.size()) < unlocked && answersTaps(stack)) {
+        note("lay a plate");
+        tap(stack);
+        return true;
+    }
+    int stoves = 0;
+    for (int k = 1; k <= 3; ++k) stoves += shownObject("stoves/stove" + std::to_string(k)) ? 1 : 0;
+    fc::GameObject* source = shownObject("roti_Generator");
+    if (made < wanted && int(c.rotis.size()) < stoves && answersTaps(source)) {
+        note("bake a roti");
+        tap(source);
+        return true;
+    }
+    return false;
+}
+
+bool SaladBarPlayer::makeFries(const std::vector<Want>& wants) {
+    const int wanted = count(wants, "frenchFry");
+    fc::GameObject* fryer = shownObject("frenchFries");
+    if (wanted == 0 || !fryer || wanted <= int(lookAtCounter().fries.size())) return false;
+    fc::GameObject* basket = fryer->child("frySausages");
+    if (picture(basket) == "fries_ready") {
+        note("fries out");
+        tap(fryer);
+        return true;
+    }
+    if (!shownObject("frenchFries/fryanim")) {
+        note("fry a batch");
+        tap(fryer);
+        return true;
+    }
+    return false;
+}
+
+bool SaladBarPlayer::makeDrinks(const std::vector<Want>& wants) {
+    Counter c = lookAtCounter();
+    int teaCups = 0, hotCups = 0;
+    for (auto* cup : c.cups) {
+        teaCups += cup->name().rfind("tea", 0) == 0;
+        hotCups += cup->name() == "hotTea";
+    }
+    if (count(wants, "tea") > teaCups)
+        for (const char* m : {"tea_place1", "tea_place2", "tea_place3"}) {
+            fc::GameObject* machine = shownObject(m);
+            if (answersTaps(machine) && !cupAt(c, machine)) {
+                note(std::string("pour tea at ") + m);
+                tap(machine);
+                return true;
+            }
+        }
+    fc::GameObject* kettle = shownObject("hotTea_place");
+    if (count(wants, "hotTea") > hotCups && answersTaps(kettle) && !cupAt(c, kettle)) {
+        note("pour hot tea");
+        tap(kettle);
+        return true;
+    }
+    return false;
+}
+
+bool SaladBarPlayer::act() {
+    if (result() != Result::Running) return false;
+    if (collectCash()) return true;
+    std::vector<Want> wants = waitingEntries();
+    for (const Want& w : wants) ordered_.insert(w.dish);
+    if (serveReady(wants)) return true;
+    if (throwBurnt()) return true;
+    if (makeRotis(wants)) return true;
+    if (makeFries(wants)) return true;
+    if (makeDrinks(wants)) return true;
+    return false;
+}
+
+SaladBarPlayer::Result SaladBarPlayer::playLevel(double seconds) {
+    const int64_t until = game_.engine().stepCount() + fc::Time::kStepsPerSecond * static_cast<int64_t>(seconds);
+    while (result() == Result::Running && static_cast<int64_t>(game_.engine().stepCount()) < until) {
+        if (!act()) game_.step(pace);
+    }
+    return result();
+}
