@@ -274,57 +274,78 @@ CUSTOMERS = [  # skin, hair, hair style, shirt, extra
 ]
 
 
-def customer(i):
+def head_parts(i, cx, hy, hr, mood=None):
+    """Customer i's head centred at (cx, hy) with radius hr: hair behind, the head, features, hair in front."""
+    skin, hair, style, shirt, extra = CUSTOMERS[i]
+    s = ""
+    if style in ("long", "ponytail"):
+        s += rect(cx - hr * 1.05, hy - hr * 0.3, hr * 2.1, hr * 1.9, hair, r=hr * 0.8)
+    if style == "ponytail":
+        s += ellipse(cx + hr * 1.15, hy + hr * 0.3, hr * 0.35, hr * 0.7, hair)
+    s += circle(cx, hy, hr, skin)
+    s += ellipse(cx - hr * 0.95, hy + hr * 0.1, hr * 0.16, hr * 0.24, skin)
+    s += ellipse(cx + hr * 0.95, hy + hr * 0.1, hr * 0.16, hr * 0.24, skin)
+    if mood:
+        s += f'<g transform="translate({cx - hr:.1f},{hy - hr * 0.75:.1f})">{face(mood)(hr * 2, hr * 1.6)}</g>'
+    if style == "bob":
+        s += path(f"M{cx - hr * 1.05:.1f},{hy + hr * 0.5:.1f} q{-hr * 0.1:.1f},{-hr * 1.7:.1f} {hr * 1.05:.1f},"
+                  f"{-hr * 1.55:.1f} q{hr * 1.15:.1f},{-hr * 0.15:.1f} {hr * 1.05:.1f},{hr * 1.55:.1f} "
+                  f"q{-hr * 0.5:.1f},{-hr * 0.9:.1f} {-hr * 1.6:.1f},{-hr * 0.8:.1f} z", hair)
+    elif style in ("short", "long", "ponytail"):
+        s += path(f"M{cx - hr * 1.0:.1f},{hy - hr * 0.1:.1f} q{hr * 0.05:.1f},{-hr * 1.05:.1f} {hr:.1f},"
+                  f"{-hr * 1.0:.1f} q{hr * 0.95:.1f},{-hr * 0.05:.1f} {hr:.1f},{hr:.1f} "
+                  f"q{-hr * 0.8:.1f},{-hr * 0.5:.1f} {-hr * 2:.1f},0 z", hair)
+    elif style == "bun":
+        s += circle(cx, hy - hr * 1.15, hr * 0.4, hair)
+        s += path(f"M{cx - hr * 1.0:.1f},{hy - hr * 0.05:.1f} a{hr:.1f},{hr:.1f} 0 0 1 {hr * 2:.1f},0 "
+                  f"q{-hr:.1f},{-hr * 0.45:.1f} {-hr * 2:.1f},0 z", hair)
+    elif style == "curly":
+        for k in range(7):
+            a = math.pi * (1.05 + k * 0.15)
+            s += circle(cx + hr * 0.92 * math.cos(a), hy + hr * 0.92 * math.sin(a), hr * 0.32, hair)
+    if extra == "cap":
+        s += path(f"M{cx - hr:.1f},{hy - hr * 0.15:.1f} a{hr:.1f},{hr * 0.95:.1f} 0 0 1 {hr * 2:.1f},0 z", "red")
+        s += path(f"M{cx:.1f},{hy - hr * 0.15:.1f} h{hr * 1.4:.1f} q0,{hr * 0.25:.1f} {-hr * 0.4:.1f},"
+                  f"{hr * 0.25:.1f} h{-hr:.1f} z", "redDark")
+    if extra == "beard":
+        s += path(f"M{cx - hr * 0.85:.1f},{hy + hr * 0.25:.1f} q{hr * 0.85:.1f},{hr * 1.3:.1f} {hr * 1.7:.1f},0 "
+                  f"q{-hr * 0.85:.1f},{hr * 0.55:.1f} {-hr * 1.7:.1f},0 z", hair)
+    if extra == "moustache":
+        s += path(f"M{cx - hr * 0.35:.1f},{hy + hr * 0.3:.1f} q{hr * 0.35:.1f},{-hr * 0.22:.1f} {hr * 0.7:.1f},0",
+                  stroke=True, width=LINE * 1.6)
+    if extra == "glasses":
+        s += circle(cx - hr * 0.38, hy - hr * 0.18, hr * 0.27, None, width=2.2)
+        s += circle(cx + hr * 0.38, hy - hr * 0.18, hr * 0.27, None, width=2.2)
+        s += line(cx - hr * 0.11, hy - hr * 0.18, cx + hr * 0.11, hy - hr * 0.18, width=2.2)
+    return s
+
+
+def torso(i):
+    """Customer i below the head: the face pictures draw the head (with the customer's own hair and mood)."""
     skin, hair, style, shirt, extra = CUSTOMERS[i]
 
     def draw(w, h):
         cx = w / 2
-        hy, hr = h * 0.2, min(w, h) * 0.22  # head centre and radius (the face picture sits on it)
-        s = ""
-        if style in ("long", "ponytail"):
-            s += rect(cx - hr * 1.05, hy - hr * 0.3, hr * 2.1, hr * 1.9, hair, r=hr * 0.8)
-        if style == "ponytail":
-            s += ellipse(cx + hr * 1.15, hy + hr * 0.3, hr * 0.35, hr * 0.7, hair)
-        # torso with arms resting on the counter
-        s += path(f"M{cx - w * 0.42:.1f},{h - 2:.1f} q0,{-h * 0.48:.1f} {w * 0.42:.1f},{-h * 0.5:.1f} "
-                  f"q{w * 0.42:.1f},{h * 0.02:.1f} {w * 0.42:.1f},{h * 0.5:.1f} z", shirt)
-        s += path(f"M{cx - hr * 0.45:.1f},{hy + hr * 0.85:.1f} l{hr * 0.45:.1f},{hr * 0.55:.1f} "
-                  f"l{hr * 0.45:.1f},{-hr * 0.55:.1f}", "white", width=2)
-        s += rect(cx - hr * 0.25, hy + hr * 0.7, hr * 0.5, hr * 0.45, skin, stroke=False)
-        s += circle(cx, hy, hr, skin)
-        s += ellipse(cx - hr * 0.95, hy + hr * 0.1, hr * 0.16, hr * 0.24, skin)
-        s += ellipse(cx + hr * 0.95, hy + hr * 0.1, hr * 0.16, hr * 0.24, skin)
-        if style == "bob":
-            s += path(f"M{cx - hr * 1.05:.1f},{hy + hr * 0.5:.1f} q{-hr * 0.1:.1f},{-hr * 1.7:.1f} {hr * 1.05:.1f},"
-                      f"{-hr * 1.55:.1f} q{hr * 1.15:.1f},{-hr * 0.15:.1f} {hr * 1.05:.1f},{hr * 1.55:.1f} "
-                      f"q{-hr * 0.5:.1f},{-hr * 0.9:.1f} {-hr * 1.6:.1f},{-hr * 0.8:.1f} z", hair)
-        elif style in ("short", "long", "ponytail"):
-            s += path(f"M{cx - hr * 1.0:.1f},{hy - hr * 0.1:.1f} q{hr * 0.05:.1f},{-hr * 1.05:.1f} {hr:.1f},"
-                      f"{-hr * 1.0:.1f} q{hr * 0.95:.1f},{-hr * 0.05:.1f} {hr:.1f},{hr:.1f} "
-                      f"q{-hr * 0.8:.1f},{-hr * 0.5:.1f} {-hr * 2:.1f},0 z", hair)
-        elif style == "bun":
-            s += circle(cx, hy - hr * 1.15, hr * 0.4, hair)
-            s += path(f"M{cx - hr * 1.0:.1f},{hy - hr * 0.05:.1f} a{hr:.1f},{hr:.1f} 0 0 1 {hr * 2:.1f},0 "
-                      f"q{-hr:.1f},{-hr * 0.45:.1f} {-hr * 2:.1f},0 z", hair)
-        elif style == "curly":
-            for k in range(7):
-                a = math.pi * (1.05 + k * 0.15)
-                s += circle(cx + hr * 0.92 * math.cos(a), hy + hr * 0.92 * math.sin(a), hr * 0.32, hair)
-        if extra == "cap":
-            s += path(f"M{cx - hr:.1f},{hy - hr * 0.15:.1f} a{hr:.1f},{hr * 0.95:.1f} 0 0 1 {hr * 2:.1f},0 z", "red")
-            s += path(f"M{cx:.1f},{hy - hr * 0.15:.1f} h{hr * 1.4:.1f} q0,{hr * 0.25:.1f} {-hr * 0.4:.1f},"
-                      f"{hr * 0.25:.1f} h{-hr:.1f} z", "redDark")
-        if extra == "beard":
-            s += path(f"M{cx - hr * 0.85:.1f},{hy + hr * 0.2:.1f} q{hr * 0.85:.1f},{hr * 1.3:.1f} {hr * 1.7:.1f},0 "
-                      f"q{-hr * 0.85:.1f},{hr * 0.5:.1f} {-hr * 1.7:.1f},0 z", hair)
-        if extra == "moustache":
-            s += path(f"M{cx - hr * 0.4:.1f},{hy + hr * 0.42:.1f} q{hr * 0.4:.1f},{-hr * 0.25:.1f} {hr * 0.8:.1f},0",
-                      stroke=True, width=LINE * 2)
-        if extra == "glasses":
-            s += circle(cx - hr * 0.38, hy - hr * 0.05, hr * 0.27, None, width=2.2)
-            s += circle(cx + hr * 0.38, hy - hr * 0.05, hr * 0.27, None, width=2.2)
-            s += line(cx - hr * 0.11, hy - hr * 0.05, cx + hr * 0.11, hy - hr * 0.05, width=2.2)
+        top = h * 0.36
+        s = path(f"M{cx - w * 0.42:.1f},{h - 2:.1f} q0,{-(h - top) * 0.95:.1f} {w * 0.42:.1f},{-(h - top):.1f} "
+                 f"q{w * 0.42:.1f},{(h - top) * 0.05:.1f} {w * 0.42:.1f},{h - top:.1f} z", shirt)
+        s += rect(cx - w * 0.08, top - h * 0.05, w * 0.16, h * 0.1, skin)
+        s += path(f"M{cx - w * 0.12:.1f},{top + h * 0.01:.1f} l{w * 0.12:.1f},{h * 0.09:.1f} l{w * 0.12:.1f},{-h * 0.09:.1f}",
+                  "white", width=2)
         return s
+    return draw
+
+
+def customer_face(i, mood):
+    def draw(w, h):
+        return head_parts(i, w / 2, h * 0.55, h * 0.38, mood)
+    return draw
+
+
+def customer(i):
+    """A whole customer, head and all (for restaurants whose bodies carry their own head)."""
+    def draw(w, h):
+        return torso(i)(w, h) + head_parts(i, w / 2, h * 0.22, min(w, h) * 0.22, "happy")
     return draw
 
 
@@ -660,6 +681,13 @@ def order_icon(draw_item):
     return draw
 
 
+def shop_card(picture):
+    def draw(w, h):
+        return rect(3, 3, w - 6, h - 6, "paper", r=12) + \
+            f'<g transform="translate({w * 0.1:.1f},{h * 0.12:.1f})">{picture(w * 0.8, w * 0.8)}</g>'
+    return draw
+
+
 def shop_item(kind):
     def draw(w, h):
         out = rect(3, 3, w - 6, h - 6, "paper", r=12)
@@ -919,6 +947,201 @@ def dot(w, h):
     return circle(w / 2, h / 2, min(w, h) * 0.3, "greyDark", stroke=False, opacity=0.5)
 
 
+# --- salad bar ---
+
+def roti(state="cooked"):
+    def draw(w, h):
+        fill, spots = {"raw": ("#f3e2bf", None), "cooked": ("#e9c27a", "#b97a35"),
+                       "burnt": ("#5a3a26", "#2b1a10")}[state]
+        out = ellipse(w / 2, h / 2, w / 2 - 3, h / 2 - 3, fill)
+        if spots:
+            for dx, dy, r in [(0.3, 0.4, 0.07), (0.6, 0.3, 0.05), (0.7, 0.6, 0.08), (0.45, 0.65, 0.05)]:
+                out += ellipse(w * dx, h * dy, w * r, h * r * 0.8, spots, stroke=False, opacity=0.7)
+        return out
+    return draw
+
+
+def roti_with(filling_kind):
+    def draw(w, h):
+        out = roti("cooked")(w, h)
+        return out + f'<g transform="translate({w * 0.2:.1f},{h * 0.22:.1f})">{filling_pile(filling_kind)(w * 0.6, h * 0.56)}</g>'
+    return draw
+
+
+def filling_pile(kind):
+    def draw(w, h):
+        out = ""
+        if kind == "salad":
+            for k, (dx, dy) in enumerate([(0.25, 0.55), (0.45, 0.4), (0.65, 0.55), (0.4, 0.7), (0.6, 0.72)]):
+                out += ellipse(w * dx, h * dy, w * 0.17, h * 0.17, "salad" if k % 2 == 0 else "lime", width=1.8)
+            out += circle(w * 0.5, h * 0.55, min(w, h) * 0.1, "red", width=1.5)
+        elif kind == "nodle":
+            out += ellipse(w / 2, h * 0.6, w * 0.45, h * 0.32, "#f4cf6a", width=2)
+            for k in range(4):
+                out += path(f"M{w * 0.12:.1f},{h * (0.45 + k * 0.08):.1f} q{w * 0.2:.1f},{-h * 0.15:.1f} {w * 0.38:.1f},0 "
+                            f"t{w * 0.38:.1f},0", width=1.8, opacity=0.7)
+        elif kind == "nacho":
+            for k, dx in enumerate([0.25, 0.5, 0.72, 0.38, 0.6]):
+                y = h * (0.35 if k < 3 else 0.6)
+                out += poly([(w * dx - w * 0.14, y + h * 0.25), (w * dx, y - h * 0.2), (w * dx + w * 0.14, y + h * 0.25)], "cheese", width=2)
+            out += ellipse(w * 0.5, h * 0.55, w * 0.2, h * 0.12, "orange", stroke=False, opacity=0.8)
+        return out
+    return draw
+
+
+def food_bowl(kind):
+    def draw(w, h):
+        out = shadow(w / 2, h - 5, w * 0.42, 5)
+        out += f'<g transform="translate({w * 0.14:.1f},{h * 0.0:.1f})">{filling_pile(kind)(w * 0.72, h * 0.6)}</g>'
+        out += path(f"M{w * 0.06:.1f},{h * 0.45:.1f} h{w * 0.88:.1f} a{w * 0.44:.1f},{h * 0.48:.1f} 0 0 1 {-w * 0.88:.1f},0 z", "teal")
+        return out
+    return draw
+
+
+def stove(state="idle"):
+    def draw(w, h):
+        out = shadow(w / 2, h - 5, w * 0.44, 5)
+        out += rect(w * 0.06, h * 0.45, w * 0.88, h * 0.48, "greyDark", r=8)
+        out += circle(w * 0.2, h * 0.75, h * 0.06, "red" if state != "idle" else "grey", width=2)
+        out += ellipse(w / 2, h * 0.42, w * 0.42, h * 0.2, "#333b42")
+        out += ellipse(w / 2, h * 0.4, w * 0.34, h * 0.14, "#4b555e", stroke=False)
+        out += rect(w * 0.88, h * 0.36, w * 0.1, h * 0.08, "#333b42", r=3, width=2)
+        if state != "idle":
+            out += f'<g transform="translate({w * 0.2:.1f},{h * 0.26:.1f})">{roti(state)(w * 0.6, h * 0.28)}</g>'
+        if state == "burnt":
+            out += smoke(w * 0.6, h * 0.3).replace("#d7d7d7", "#7a7a7a")
+        return out
+    return draw
+
+
+def roti_stack(w, h):
+    out = shadow(w / 2, h - 5, w * 0.44, 5)
+    for k in range(5):
+        out += ellipse(w / 2, h - 14 - k * h * 0.1, w * 0.44, h * 0.12, "#f3e2bf", width=2)
+    return out
+
+
+def fryer(w, h):
+    out = shadow(w / 2, h - 5, w * 0.44, 5)
+    out += rect(w * 0.06, h * 0.3, w * 0.88, h * 0.62, "steel", r=10)
+    out += rect(w * 0.14, h * 0.22, w * 0.72, h * 0.18, "#e8b33c", r=6)
+    for k in range(6):
+        out += circle(w * (0.2 + k * 0.12), h * 0.3, h * 0.025, "white", stroke=False, opacity=0.7)
+    out += rect(w * 0.2, h * 0.55, w * 0.6, h * 0.12, "steelDark", r=4, width=2)
+    out += line(w * 0.7, h * 0.22, w * 0.92, h * 0.02, width=LINE * 1.5)
+    return out
+
+
+def fries(w, h, with_box=True):
+    out = ""
+    for k in range(7):
+        x = w * (0.26 + k * 0.08)
+        out += rect(x, h * (0.1 + (k % 3) * 0.05), w * 0.07, h * 0.5, "yellow", r=2, width=1.8)
+    if with_box:
+        out += path(f"M{w * 0.2:.1f},{h * 0.42:.1f} h{w * 0.6:.1f} l{-w * 0.08:.1f},{h * 0.52:.1f} h{-w * 0.44:.1f} z", "red")
+        out += circle(w / 2, h * 0.66, min(w, h) * 0.08, "yellow", stroke=False)
+    return out
+
+
+def fries_basket(w, h):
+    return fries(w, h, False) + rect(w * 0.1, h * 0.5, w * 0.8, h * 0.45, "steelDark", r=4) + \
+        line(w * 0.9, h * 0.6, w, h * 0.3, width=LINE * 1.5)
+
+
+def fries_place(w, h):
+    return ellipse(w / 2, h * 0.6, w / 2 - 3, h * 0.3, "#000000", stroke=False, opacity=0.12) + \
+        ellipse(w / 2, h * 0.6, w / 2 - 3, h * 0.3, None, width=1.5, opacity=0.35)
+
+
+def bubbles(w, h):
+    out = ""
+    for k in range(6):
+        out += circle(w * (0.12 + k * 0.15), h * (0.4 + (k % 2) * 0.25), min(w, h) * 0.18, "white", width=1.5, opacity=0.8)
+    return out
+
+
+def kettle(w, h):
+    out = shadow(w / 2, h - 4, w * 0.4, 4)
+    out += path(f"M{w * 0.2:.1f},{h - 5:.1f} q{-w * 0.05:.1f},{-h * 0.7:.1f} {w * 0.3:.1f},{-h * 0.72:.1f} "
+                f"q{w * 0.35:.1f},{h * 0.02:.1f} {w * 0.3:.1f},{h * 0.72:.1f} z", "red")
+    out += path(f"M{w * 0.78:.1f},{h * 0.55:.1f} l{w * 0.18:.1f},{-h * 0.3:.1f}", width=LINE * 2)
+    out += path(f"M{w * 0.32:.1f},{h * 0.3:.1f} q{w * 0.18:.1f},{-h * 0.35:.1f} {w * 0.36:.1f},0", width=LINE * 1.3)
+    return out
+
+
+def lid(w, h):
+    return ellipse(w / 2, h * 0.6, w / 2 - 2, h * 0.35, "redDark", width=2) + circle(w / 2, h * 0.25, h * 0.2, "redDark", width=2)
+
+
+def lamp(color):
+    return lambda w, h: circle(w / 2, h / 2, min(w, h) / 2 - 2, color, width=2) + \
+        circle(w * 0.4, h * 0.4, min(w, h) * 0.12, "white", stroke=False, opacity=0.6)
+
+
+def gauge(w, h):
+    return rect(w * 0.15, 2, w * 0.7, h - 4, "white", r=w * 0.3, width=2)
+
+
+def knob(w, h):
+    return circle(w / 2, h / 2, min(w, h) / 2 - 2, "greyDark", width=2) + line(w / 2, h / 2, w / 2, 4, width=2, color="white")
+
+
+def cup_place(w, h):
+    return ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "#000000", stroke=False, opacity=0.15)
+
+
+def steam_only(w, h):
+    return steam(w / 2, 0, h, 3)
+
+
+def candy(kind):
+    def draw(w, h):
+        s = min(w, h)
+        cx, cy = w / 2, h / 2
+        c = {"1": "red", "2": "blue", "3": "green"}[kind]
+        if kind == "1":  # wrapped sweet
+            return (poly([(cx - s * 0.22, cy), (cx - s * 0.42, cy - s * 0.16), (cx - s * 0.42, cy + s * 0.16)], c, width=2) +
+                    poly([(cx + s * 0.22, cy), (cx + s * 0.42, cy - s * 0.16), (cx + s * 0.42, cy + s * 0.16)], c, width=2) +
+                    ellipse(cx, cy, s * 0.24, s * 0.18, c) + path(f"M{cx - s * 0.12:.1f},{cy - s * 0.12:.1f} q{s * 0.12:.1f},{s * 0.24:.1f} {s * 0.24:.1f},0", width=2, opacity=0.5))
+        if kind == "2":  # lollipop
+            return (line(cx, cy + s * 0.05, cx, cy + s * 0.45, width=LINE * 1.3) + circle(cx, cy - s * 0.1, s * 0.28, c) +
+                    path(f"M{cx:.1f},{cy - s * 0.1:.1f} m{-s * 0.15:.1f},0 a{s * 0.15:.1f},{s * 0.15:.1f} 0 1 1 {s * 0.15:.1f},{s * 0.15:.1f}",
+                         width=2.5, opacity=0.6))
+        return (rect(cx - s * 0.3, cy - s * 0.22, s * 0.6, s * 0.44, c, r=s * 0.1) +  # candy bar
+                line(cx - s * 0.1, cy - s * 0.22, cx - s * 0.1, cy + s * 0.22, width=2) +
+                line(cx + s * 0.1, cy - s * 0.22, cx + s * 0.1, cy + s * 0.22, width=2))
+    return draw
+
+
+def candy_bowl(w, h, kinds=("1", "2", "3")):
+    out = shadow(w / 2, h - 5, w * 0.42, 5)
+    for k, (dx, kind) in enumerate(zip([0.3, 0.5, 0.7], kinds)):
+        out += f'<g transform="translate({w * dx - w * 0.15:.1f},{h * 0.05 + (k % 2) * 4:.1f})">{candy(kind)(w * 0.3, h * 0.5)}</g>'
+    out += path(f"M{w * 0.06:.1f},{h * 0.45:.1f} h{w * 0.88:.1f} a{w * 0.44:.1f},{h * 0.48:.1f} 0 0 1 {-w * 0.88:.1f},0 z", "pink")
+    return out
+
+
+def hottea_machine(w, h):
+    return machine("#c0813a", "orange", "tea")(w, h)
+
+
+def plate_lock(w, h):
+    return plate_slot(w, h) + f'<g transform="translate({w * 0.25:.1f},{h * 0.1:.1f})">{lock(w * 0.5, h * 0.8)}</g>'
+
+
+def plate_with_roti(kind=None):
+    def draw(w, h):
+        out = plate(w, h)
+        rw, rh = w * 0.7, h * 0.5
+        inner = roti_with(kind)(rw, rh) if kind else roti("cooked")(rw, rh)
+        return out + f'<g transform="translate({(w - rw) / 2:.1f},{h * 0.55 - rh * 0.6:.1f})">{inner}</g>'
+    return draw
+
+
+def fries_portion(w, h):
+    return fries(w, h)
+
+
 # ---------------------------------------------------------------------------------------------------------
 # Which picture each sprite name gets. Exact names first, then patterns.
 
@@ -975,7 +1198,7 @@ def exact():
         d[f"shop_item_{kind}"] = (shop_item(kind), False)
         d[f"bowl_{kind}_full"] = (bowl(kind), False)
     for i in range(10):
-        d[f"customer{i + 1}_body"] = (customer(i), False)
+        d[f"customer{i + 1}_body"] = (torso(i), False)
     for c in ("Green", "Pink", "Choco"):
         d[f"base{c}"] = (wrapper(c), False)
         d[f"baseFill{c}"] = (sponge(c), False)
@@ -994,6 +1217,37 @@ def exact():
         d[n] = (dessert(kind), False)
         d[n + "_empty"] = (stand(), False)
         d[n + "_fill"] = (stand(kind), False)
+    for kind in ("salad", "nodle", "nacho"):
+        d[f"filling_{kind}"] = (filling_pile(kind), False)
+        d[f"{kind}_bowl"] = (food_bowl(kind), False)
+        d[f"order_roti_{kind}"] = (plate_with_roti(kind), False)
+        d[f"plate_roti_{kind}"] = (plate_with_roti(kind), False)
+        d[f"roti_{kind}"] = (roti_with(kind), False)
+    for k in ("1", "2", "3"):
+        d[f"candy{k}"] = (candy(k), False)
+        d[f"order_candy{k}"] = (candy(k), False)
+        d[f"shop_item_candy{k}"] = (shop_card(candy(k)), False)
+        d[f"candy{k}_bowl_full"] = ((lambda k: lambda w, h: candy_bowl(w, h, (k, k, k)))(k), False)
+    d["candy_bowl_empty"] = (lambda w, h: candy_bowl(w, h, ()), False)
+    d["fries_ready"] = (fries_basket, False)
+    d.update({
+        "roti_raw": (roti("raw"), False), "roti": (roti("cooked"), False), "roti_cooked": (roti("cooked"), False),
+        "roti_ready": (roti("cooked"), False), "roti_burnt": (roti("burnt"), False),
+        "stove": (stove(), False), "stove_idle": (stove(), False), "stove_cooking": (stove("raw"), False),
+        "stove_ready": (stove("cooked"), False), "stove_burnt": (stove("burnt"), False),
+        "roti_stack": (roti_stack, False), "order_roti": (plate_with_roti(), False), "plate_roti": (plate_with_roti(), False),
+        "plate_moving": (plate_with("empty"), False), "plate_lock": (plate_lock, False),
+        "fryer": (fryer, False), "fries_basket": (fries_basket, False), "fries_place": (fries_place, False),
+        "fries_portion": (fries_portion, False), "fry_bubbles": (bubbles, True), "order_frenchFry": (fries_portion, False),
+        "frenchFry": (fries_portion, False),
+        "hottea_machine": (hottea_machine, False), "hottea_making": (cup(), False), "hottea_ready": (cup("tea"), False),
+        "hottea_pour": (pour("tea"), True), "tea_pour": (pour("tea"), True), "beer_pour": (pour("cola"), True),
+        "tea_drop": (drop("tea"), False), "kettle": (kettle, False), "kettle_lid": (lid, False),
+        "light_green": (lamp("lime"), False), "light_red": (lamp("red"), False), "tea_gauge": (gauge, True),
+        "tea_handle": (knob, False), "cup_place": (cup_place, True), "cup_steam": (steam_only, True),
+        "order_hotTea": (cup("tea"), False), "candy_bowl": (candy_bowl, False), "salad_bowl": (food_bowl("salad"), False),
+        "smoke_light": (smoke, False), "smoke_ready": (smoke, False), "exit_bg": (panel(), True),
+    })
     d.update({
         "dessert": (dessert("cupcake"), False), "saving_pot": (saving_pot, False), "cake_tray": (tray, True),
         "arrow_left": (arrow(True), False), "arrow_right": (arrow(False), False),
@@ -1085,18 +1339,25 @@ def main():
         if got:
             write(name, got[0], got[1], w, h, caption=True)
             written += 1
+    face_w, face_h = sizes.get("face_happy", (0.5, 0.4))
+    for i in range(10):
+        for mood in ("happy", "normal", "sad"):
+            write(f"customer{i + 1}_body.face_{mood}", customer_face(i, mood), False, face_w, face_h, scale=1.6)
+            written += 1
     print(f"{written} pictures in {OUT.relative_to(ROOT)}")
     undrawn = [n for n in sorted(sizes) if n not in table and not by_pattern(n)]
     if undrawn:
         print("no drawing yet for: " + " ".join(f"{n}({sizes[n][0]:g}x{sizes[n][1]:g})" for n in undrawn))
 
 
-def write(name, fn, stretch, w, h, caption=False):
-    W, H = max(8.0, w * 100), max(8.0, h * 100)
+def write(name, fn, stretch, w, h, caption=False, scale=1.0):
+    W, H = max(8.0, w * 100 * scale), max(8.0, h * 100 * scale)
     body = fn(W, H)
     extra = ' preserveAspectRatio="none"' if stretch else ""
     if caption:
         extra += ' data-caption="keep"'
+    if scale != 1:
+        extra += f' data-scale="{scale:g}"'
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W:.0f}" height="{H:.0f}" '
            f'viewBox="0 0 {W:.1f} {H:.1f}"{extra}>{body}</svg>\n')
     (OUT / f"{name}.svg").write_text(svg)

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -46,6 +47,8 @@ const ArtCache::Source& ArtCache::source(const std::string& sprite) {
     s.ok = s.text.find("<svg") != std::string::npos;
     s.stretch = s.text.find("preserveAspectRatio=\"none\"") != std::string::npos;
     s.caption = s.text.find("data-caption=\"keep\"") != std::string::npos;
+    if (size_t at = s.text.find("data-scale=\""); at != std::string::npos)
+        s.scale = std::clamp(std::strtof(s.text.c_str() + at + 12, nullptr), 0.25f, 4.0f);
     return s;
 }
 
@@ -63,6 +66,7 @@ bool ArtCache::rasterise(const Source& src, int w, int h, Picture& out) {
     out.h = surface->h;
     out.stretch = src.stretch;
     out.caption = src.caption;
+    out.scale = src.scale;
     SDL_FreeSurface(surface);
     if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     return out.texture != nullptr;
@@ -71,7 +75,7 @@ bool ArtCache::rasterise(const Source& src, int w, int h, Picture& out) {
 const ArtCache::Picture* ArtCache::get(const std::string& sprite, int w, int h) {
     const Source& src = source(sprite);
     if (!src.ok || w <= 0 || h <= 0) return nullptr;
-    int qw = quantise(w), qh = quantise(h);
+    int qw = quantise(int(float(w) * src.scale)), qh = quantise(int(float(h) * src.scale));
     std::string key = sprite + "@" + std::to_string(qw) + "x" + std::to_string(qh);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;

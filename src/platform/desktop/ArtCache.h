@@ -19,6 +19,7 @@ public:
         int w = 0, h = 0;
         bool stretch = false;  // fills its box; otherwise keeps its own proportions inside it
         bool caption = false;  // the shape's caption is written over it (buttons, panels with a word on them)
+        float scale = 1;  // drawn this many times its box, about the box's centre (a head larger than its face box)
     };
 
     ArtCache(SDL_Renderer* renderer, std::string artDir);
@@ -40,6 +41,7 @@ private:
         bool ok = false;
         bool stretch = false;
         bool caption = false;
+        float scale = 1;
         std::string text;
     };
     struct Entry {

@@ -9,6 +9,7 @@
 
 #include "../ads/StandInAds.h"
 #include "../engine/GameObject.h"
+#include "../engine/Sprite.h"
 #include "ArtCache.h"
 #include "TextCache.h"
 
@@ -150,18 +151,35 @@ void SceneRenderer::drawShape(const DrawItem& d, const Box& b) {
     drawCaption(d, b);
 }
 
+std::string SceneRenderer::pictureName(const DrawItem& d) {
+    // A picture drawn for the sprite it sits on comes first: "customer3_body.face_sad" is that customer's own sad
+    // face, where "face_sad" alone is any customer's.
+    const GameObject* parent = d.object ? d.object->parent() : nullptr;
+    const SpriteRenderer* under = parent ? parent->getComponent<SpriteRenderer>() : nullptr;
+    if (under && !under->sprite.empty()) {
+        std::string own = under->sprite + "." + d.sprite;
+        if (art_.has(own)) return own;
+    }
+    return d.sprite;
+}
+
 bool SceneRenderer::drawPicture(const DrawItem& d, const Box& b) {
     if (!art_.has(d.sprite)) return false;
     if (b.w <= 0 || b.h <= 0 || d.color.a <= 0) return true;
-    const ArtCache::Picture* pic = art_.get(d.sprite, int(std::lround(b.w)), int(std::lround(b.h)));
+    const ArtCache::Picture* pic = art_.get(pictureName(d), int(std::lround(b.w)), int(std::lround(b.h)));
     if (!pic) return true;  // appears within a few frames
-    SDL_FRect dst{b.x, b.y, b.w, b.h};
+    Box box = b;
+    if (pic->scale != 1) {
+        float k = pic->scale;
+        box = {b.x + b.w * (1 - k) / 2, b.y + b.h * (1 - k) / 2, b.w * k, b.h * k};
+    }
+    SDL_FRect dst{box.x, box.y, box.w, box.h};
     if (!pic->stretch) {
-        float k = std::min(b.w / float(pic->w), b.h / float(pic->h));
+        float k = std::min(box.w / float(pic->w), box.h / float(pic->h));
         dst.w = float(pic->w) * k;
         dst.h = float(pic->h) * k;
-        dst.x = b.x + (b.w - dst.w) / 2;
-        dst.y = b.y + (b.h - dst.h) / 2;
+        dst.x = box.x + (box.w - dst.w) / 2;
+        dst.y = box.y + (box.h - dst.h) / 2;
     }
     SDL_Rect src{0, 0, pic->w, pic->h};
     if (d.filled) {  // fills grow from the left

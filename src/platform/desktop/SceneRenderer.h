@@ -38,6 +38,7 @@ private:
     void drawShape(const DrawItem& d, const Box& b);
     // False when the sprite has no picture; true once it is drawn (or is still being rasterised).
     bool drawPicture(const DrawItem& d, const Box& b);
+    std::string pictureName(const DrawItem& d);
     void drawCaption(const DrawItem& d, const Box& b);
     void drawBar(const DrawItem& d, const Box& b);
     void drawLabel(const DrawItem& d, const Box& b);
