@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "CloudSaveFixture.h"
+#include "StandInHost.h"
 #include "platform/engine/Time.h"
-#include "platform/host/DesktopHost.h"
 #include "services/CloudSave.h"
 #include "services/LeaderboardScript_New.h"
 
@@ -34,12 +34,6 @@ protected:
     }
     ~CloudUpload() override { resetHost(); }
 
-    static fc::DesktopHost& host() { return fc::DesktopHost::standIn(); }
-    static void resetHost() {
-        host().clear();
-        host().setFailing(false);
-        host().setSignedIn(true);
-    }
     LeaderboardScript_New& lsn() { return h->component<LeaderboardScript_New>("Engine"); }
     int saves(const char* slot) const {
         int n = 0;
@@ -149,7 +143,7 @@ TEST_F(CloudUpload, TheMergeReadsTheKeptFileAndReloadsTheSceneOutsideTheFirstOne
     ASSERT_TRUE(CloudSave::ReadGameDataLocally_afterLoading());
     h->step();
     EXPECT_EQ(h->prefInt("Total_Cash"), 3000);
-    EXPECT_FALSE(h->hasPref("fruitBuyCount"));
+    EXPECT_EQ(h->prefInt("fruitBuyCount", -1), 0);  // still the launch's default, not the cloud's 2
     EXPECT_FALSE(menu) << "the scene is loaded again";
     EXPECT_EQ(h->scene(), "cloud_menu");
 
