@@ -1142,6 +1142,276 @@ def fries_portion(w, h):
     return fries(w, h)
 
 
+# --- sea-food restaurant ---
+
+def seafood(kind, cooked=True):
+    """food1 shrimp, food2 fish, food3 crab."""
+    def draw(w, h):
+        s = min(w, h * 1.3)
+        cx, cy = w / 2, h / 2
+        if kind == "1":
+            c = "#ff8a5c" if cooked else "#c9a9a0"
+            out = path(f"M{cx + s * 0.3:.1f},{cy - s * 0.1:.1f} a{s * 0.3:.1f},{s * 0.28:.1f} 0 1 1 {-s * 0.5:.1f},{s * 0.3:.1f} "
+                       f"l{s * 0.12:.1f},{-s * 0.02:.1f} a{s * 0.18:.1f},{s * 0.16:.1f} 0 1 0 {s * 0.26:.1f},{-s * 0.22:.1f} z", c)
+            for k in range(3):
+                out += line(cx - s * 0.05 + k * s * 0.1, cy - s * 0.2 + k * s * 0.05, cx + k * s * 0.1, cy + s * 0.05, width=1.5)
+            return out + poly([(cx - s * 0.2, cy + s * 0.2), (cx - s * 0.4, cy + s * 0.1), (cx - s * 0.38, cy + s * 0.32)], c, width=2)
+        if kind == "2":
+            c = "#f2a65a" if cooked else "#a9c4d6"
+            out = ellipse(cx - s * 0.05, cy, s * 0.32, s * 0.18, c)
+            out += poly([(cx + s * 0.22, cy), (cx + s * 0.44, cy - s * 0.17), (cx + s * 0.44, cy + s * 0.17)], c)
+            out += circle(cx - s * 0.22, cy - s * 0.04, s * 0.035, "#222", stroke=False)
+            if cooked:
+                for k in range(3):
+                    out += line(cx - s * 0.1 + k * s * 0.1, cy - s * 0.12, cx - s * 0.14 + k * s * 0.1, cy + s * 0.12, width=2, color="toastDark")
+            return out
+        c = "#e2553d" if cooked else "#b98a7e"
+        out = ellipse(cx, cy + s * 0.05, s * 0.28, s * 0.2, c)
+        for d in (-1, 1):
+            out += circle(cx + d * s * 0.36, cy - s * 0.14, s * 0.1, c, width=2)
+            for k in range(3):
+                out += line(cx + d * s * 0.2, cy + s * 0.1 + k * s * 0.06, cx + d * s * 0.4, cy + s * 0.18 + k * s * 0.08, width=2)
+        out += circle(cx - s * 0.08, cy - s * 0.1, s * 0.035, "#222", stroke=False) + circle(cx + s * 0.08, cy - s * 0.1, s * 0.035, "#222", stroke=False)
+        return out
+    return draw
+
+
+SAUCES = {"1": ("green", "jalapeno"), "2": ("yellow", "lemon"), "3": ("red", "tomato"), "4": ("purple", "onion")}
+
+
+def sauce_dots(kind):
+    def draw(w, h):
+        c = SAUCES[kind][0]
+        out = ""
+        for dx, dy in [(0.3, 0.4), (0.55, 0.3), (0.7, 0.55), (0.45, 0.6), (0.25, 0.65)]:
+            r = min(w, h) * 0.09
+            if kind == "2":  # lemon slices
+                out += path(f"M{w * dx - r:.1f},{h * dy:.1f} a{r:.1f},{r:.1f} 0 0 1 {2 * r:.1f},0 z", c, width=1.5)
+            elif kind == "3":  # tomato
+                out += circle(w * dx, h * dy, r, c, width=1.5) + circle(w * dx, h * dy, r * 0.35, "#ffb199", stroke=False)
+            else:  # jalapeno and onion rings
+                out += circle(w * dx, h * dy, r, c, width=1.5) + circle(w * dx, h * dy, r * 0.5, "white", width=1)
+        return out
+    return draw
+
+
+def sauce_bowl(kind):
+    def draw(w, h):
+        out = shadow(w / 2, h - 4, w * 0.42, 4)
+        out += ellipse(w / 2, h * 0.45, w * 0.4, h * 0.14, col(SAUCES[kind][0]), width=2)
+        out += path(f"M{w * 0.08:.1f},{h * 0.45:.1f} h{w * 0.84:.1f} a{w * 0.42:.1f},{h * 0.45:.1f} 0 0 1 {-w * 0.84:.1f},0 z", "white")
+        return out
+    return draw
+
+
+def seafood_plate(kind=None, sauce=None):
+    def draw(w, h):
+        out = plate(w, h)
+        if kind:
+            out += f'<g transform="translate({w * 0.15:.1f},{h * 0.18:.1f})">{seafood(kind)(w * 0.7, h * 0.6)}</g>'
+        if sauce:
+            out += f'<g transform="translate({w * 0.2:.1f},{h * 0.2:.1f})">{sauce_dots(sauce)(w * 0.6, h * 0.6)}</g>'
+        return out
+    return draw
+
+
+def crate(kind):
+    def draw(w, h):
+        out = shadow(w / 2, h - 4, w * 0.44, 4)
+        out += f'<g transform="translate({w * 0.1:.1f},{h * 0.02:.1f})">{seafood(kind, False)(w * 0.8, h * 0.55)}</g>'
+        out += rect(w * 0.06, h * 0.45, w * 0.88, h * 0.5, "woodLight", r=4)
+        out += line(w * 0.06, h * 0.7, w * 0.94, h * 0.7, width=2, color="woodDark")
+        return out
+    return draw
+
+
+def pot(w, h):
+    out = shadow(w / 2, h - 4, w * 0.44, 4)
+    out += rect(w * 0.02, h * 0.3, w * 0.12, h * 0.1, "greyDark", r=3, width=2)
+    out += rect(w * 0.86, h * 0.3, w * 0.12, h * 0.1, "greyDark", r=3, width=2)
+    out += path(f"M{w * 0.12:.1f},{h * 0.25:.1f} h{w * 0.76:.1f} v{h * 0.55:.1f} q0,{h * 0.15:.1f} {-w * 0.12:.1f},{h * 0.15:.1f} "
+                f"h{-w * 0.52:.1f} q{-w * 0.12:.1f},0 {-w * 0.12:.1f},{-h * 0.15:.1f} z", "steel")
+    out += ellipse(w / 2, h * 0.25, w * 0.38, h * 0.08, "#7fb8d8", width=2)
+    return out
+
+
+def flame(big):
+    def draw(w, h):
+        out = ""
+        n = 5
+        for k in range(n):
+            x = w * (0.1 + 0.8 * k / (n - 1))
+            t = h * (0.05 if big else 0.3)
+            out += path(f"M{x - w * 0.07:.1f},{h - 2:.1f} q{w * 0.0:.1f},{-(h - t) * 0.6:.1f} {w * 0.07:.1f},{-(h - t):.1f} "
+                        f"q{w * 0.07:.1f},{(h - t) * 0.4:.1f} {w * 0.07:.1f},{h - t:.1f} z", "orange", width=1.5)
+            out += path(f"M{x - w * 0.03:.1f},{h - 2:.1f} q0,{-(h - t) * 0.4:.1f} {w * 0.03:.1f},{-(h - t) * 0.6:.1f} "
+                        f"q{w * 0.03:.1f},{(h - t) * 0.3:.1f} {w * 0.03:.1f},{(h - t) * 0.6:.1f} z", "yellow", stroke=False)
+        return out
+    return draw
+
+
+def pizza(kind=None, raw=False, dough=False):
+    def draw(w, h):
+        cx, cy = w / 2, h / 2
+        rx, ry = w / 2 - 3, h / 2 - 3
+        if dough:
+            return circle(cx, cy, min(rx, ry), "#f3e2bf") + circle(cx - min(rx, ry) * 0.3, cy - min(rx, ry) * 0.3,
+                                                                    min(rx, ry) * 0.15, "white", stroke=False, opacity=0.5)
+        out = ellipse(cx, cy, rx, ry, "#f3e2bf" if raw else "#e9b35f")
+        out += ellipse(cx, cy, rx * 0.84, ry * 0.8, "#e0533d" if not raw else "#e98a6a", width=1.5)
+        out += ellipse(cx, cy, rx * 0.74, ry * 0.68, "cheese", stroke=False, opacity=0.85)
+        if kind:
+            out += f'<g transform="translate({cx - rx * 0.7:.1f},{cy - ry * 0.65:.1f})">{pizza_bits(kind)(rx * 1.4, ry * 1.3)}</g>'
+        return out
+    return draw
+
+
+def pizza_bits(kind):
+    def draw(w, h):
+        out = ""
+        pts = [(0.25, 0.35), (0.55, 0.25), (0.75, 0.5), (0.45, 0.6), (0.3, 0.75), (0.65, 0.78)]
+        for dx, dy in pts:
+            x, y, r = w * dx, h * dy, min(w, h) * 0.1
+            if kind == "3":  # olives
+                out += circle(x, y, r, "#2b2b2b", width=1.5) + circle(x, y, r * 0.4, "cheese", stroke=False)
+            elif kind == "2":  # capsicum rings
+                out += circle(x, y, r, "green", width=1.5) + circle(x, y, r * 0.55, "cheese", stroke=False)
+            else:  # carrot sticks
+                out += rect(x - r, y - r * 0.3, r * 2, r * 0.6, "orange", r=2, width=1.2)
+        return out
+    return draw
+
+
+def pizza_bowl(kind):
+    def draw(w, h):
+        out = shadow(w / 2, h - 4, w * 0.42, 4)
+        out += f'<g transform="translate({w * 0.12:.1f},{h * 0.0:.1f})">{pizza_bits(kind)(w * 0.76, h * 0.5)}</g>'
+        out += path(f"M{w * 0.06:.1f},{h * 0.45:.1f} h{w * 0.88:.1f} a{w * 0.44:.1f},{h * 0.48:.1f} 0 0 1 {-w * 0.88:.1f},0 z", "blue")
+        return out
+    return draw
+
+
+def pizza_oven(w, h):
+    out = shadow(w / 2, h - 4, w * 0.46, 5)
+    out += rect(w * 0.04, h * 0.12, w * 0.92, h * 0.8, "#b5533c", r=14)
+    for k in range(4):
+        out += line(w * 0.04, h * (0.3 + k * 0.16), w * 0.96, h * (0.3 + k * 0.16), width=1.5, color="#8e3b29")
+    out += rect(w * 0.14, h * 0.3, w * 0.72, h * 0.45, "#3a2018", r=10)
+    out += flame(False)(w * 0.72, h * 0.2).replace("<path", f'<path transform="translate({w * 0.14:.1f},{h * 0.55:.1f})"')
+    return out
+
+
+def oven_glass(w, h):
+    return rect(2, 2, w - 4, h - 4, "#bfe3f2", r=8, opacity=0.45) + rect(2, 2, w - 4, h - 4, None, r=8) + \
+        line(w * 0.15, h * 0.25, w * 0.35, h * 0.1, width=3, color="white")
+
+
+def juice_machine(c):
+    def draw(w, h):
+        out = shadow(w / 2, h - 4, w * 0.44, 5)
+        out += rect(w * 0.14, h * 0.05, w * 0.72, h * 0.4, "#eaf6fb", r=10)
+        out += rect(w * 0.18, h * 0.18, w * 0.64, h * 0.25, c, r=6, stroke=False, opacity=0.9)
+        for k in range(3):
+            out += circle(w * (0.3 + k * 0.2), h * 0.3, h * 0.04, "orange" if c != "orange" else "yellow", stroke=False)
+        out += rect(w * 0.1, h * 0.42, w * 0.8, h * 0.5, "greyDark", r=8)
+        out += rect(w * 0.42, h * 0.46, w * 0.16, h * 0.1, "steel", r=3, width=2)
+        out += rect(w * 0.22, h * 0.82, w * 0.56, h * 0.05, "steel", r=2, width=1.5)
+        return out
+    return draw
+
+
+def juice_glass(c, full=True):
+    return glass(c, full=full)
+
+
+def handle(on):
+    def draw(w, h):
+        return rect(w * 0.3, h * 0.1, w * 0.4, h * 0.8, "red" if on else "greyDark", r=w * 0.2)
+    return draw
+
+
+def dial(w, h):
+    return circle(w / 2, h / 2, min(w, h) / 2 - 2, "white", width=2) + circle(w / 2, h / 2, min(w, h) * 0.15, INK, stroke=False)
+
+
+# --- menus ---
+
+def storefront(open_, awning, body):
+    def draw(w, h):
+        out = rect(6, 10, w - 12, h - 14, "shadow", r=16, stroke=False, opacity=0.15)
+        out += rect(4, 4, w - 8, h - 12, body, r=16)
+        out += rect(w * 0.1, h * 0.36, w * 0.8, h * 0.44, "sky", r=8)
+        out += line(w * 0.5, h * 0.36, w * 0.5, h * 0.8)
+        for k in range(6):
+            c = awning if k % 2 == 0 else "white"
+            out += path(f"M{w * (0.06 + k * 0.147):.1f},{h * 0.12:.1f} h{w * 0.147:.1f} v{h * 0.14:.1f} "
+                        f"a{w * 0.0735:.1f},{h * 0.06:.1f} 0 0 1 {-w * 0.147:.1f},0 z", c, width=2)
+        if not open_:
+            out += rect(4, 4, w - 8, h - 12, "#3a3a3a", r=16, stroke=False, opacity=0.45)
+            out += f'<g transform="translate({w * 0.35:.1f},{h * 0.3:.1f})">{lock(w * 0.3, h * 0.36)}</g>'
+        return out
+    return draw
+
+
+def sky_bg(w, h):
+    out = rect(0, 0, w, h, "#bfe3f2", stroke=False) + rect(0, h * 0.72, w, h * 0.28, "#9bd17a", stroke=False)
+    for cx, cy, r in [(w * 0.2, h * 0.2, 50), (w * 0.75, h * 0.14, 60)]:
+        out += circle(cx, cy, r, "white", stroke=False, opacity=0.9) + circle(cx + r, cy + 10, r * 0.8, "white", stroke=False, opacity=0.9)
+    return out
+
+
+def cloud(w, h):
+    return (ellipse(w * 0.35, h * 0.6, w * 0.28, h * 0.32, "white", width=2) + ellipse(w * 0.6, h * 0.45, w * 0.3, h * 0.4, "white", width=2) +
+            ellipse(w * 0.5, h * 0.7, w * 0.42, h * 0.25, "white", stroke=False))
+
+
+def ship(w, h):
+    return (path(f"M{w * 0.05:.1f},{h * 0.55:.1f} h{w * 0.9:.1f} l{-w * 0.12:.1f},{h * 0.4:.1f} h{-w * 0.66:.1f} z", "red") +
+            rect(w * 0.3, h * 0.2, w * 0.35, h * 0.35, "white", r=4) + rect(w * 0.5, h * 0.02, w * 0.08, h * 0.2, "greyDark", r=2, width=2))
+
+
+def level_tile(w, h):
+    return (rect(4, 8, w - 8, h - 10, "shadow", r=14, stroke=False, opacity=0.2) + rect(3, 3, w - 6, h - 10, "orange", r=14) +
+            rect(10, 8, w - 20, (h - 16) * 0.35, "white", r=10, stroke=False, opacity=0.3))
+
+
+def locked_layer(w, h):
+    return rect(2, 2, w - 4, h - 4, "#3a3a3a", r=10, stroke=False, opacity=0.55) + \
+        f'<g transform="translate({w * 0.3:.1f},{h * 0.25:.1f})">{lock(w * 0.4, h * 0.5)}</g>'
+
+
+def lock_cover(w, h):
+    return rect(2, 2, w - 4, h - 4, "#3a3a3a", r=12, stroke=False, opacity=0.5) + \
+        f'<g transform="translate({w / 2 - min(w, h) * 0.25:.1f},{h / 2 - min(w, h) * 0.25:.1f})">{lock(min(w, h) * 0.5, min(w, h) * 0.5)}</g>'
+
+
+def burnt(picture):
+    def draw(w, h):
+        out = picture(w, h)
+        for c in ("#ff8a5c", "#f2a65a", "#e2553d", "#e9b35f", P["cheese"]):
+            out = out.replace(c, "#4a3226")
+        return out
+    return draw
+
+
+def sign_board(w, h, kinds):
+    out = rect(w * 0.46, h * 0.6, w * 0.08, h * 0.38, "woodDark", width=2)
+    out += rect(3, 3, w - 6, h * 0.62, "woodLight", r=6)
+    for k, kind in enumerate(kinds):
+        x = w * (0.5 if len(kinds) == 1 else 0.3 + 0.4 * k)
+        out += f'<g transform="translate({x - h * 0.28:.1f},{h * 0.04:.1f})">{candy(kind)(h * 0.56, h * 0.56)}</g>'
+    return out
+
+
+def teaser(kind):
+    def draw(w, h):
+        out = rect(3, 3, w - 6, h - 6, "paper", r=10)
+        pic = seafood("3") if kind == "bar" else salad_bowl
+        out += f'<g transform="translate({w * 0.25:.1f},{h * 0.1:.1f})">{pic(w * 0.5, h * 0.75)}</g>'
+        return out
+    return draw
+
+
 # ---------------------------------------------------------------------------------------------------------
 # Which picture each sprite name gets. Exact names first, then patterns.
 
@@ -1230,6 +1500,66 @@ def exact():
         d[f"candy{k}_bowl_full"] = ((lambda k: lambda w, h: candy_bowl(w, h, (k, k, k)))(k), False)
     d["candy_bowl_empty"] = (lambda w, h: candy_bowl(w, h, ()), False)
     d["fries_ready"] = (fries_basket, False)
+    for k in ("1", "2", "3"):
+        d[f"food{k}_source"] = (crate(k), False)
+        d[f"food{k}_raw"] = (seafood(k, False), False)
+        d[f"food{k}_cooked"] = (seafood(k), False)
+        d[f"food{k}"] = (seafood(k), False)
+        d[f"order_food{k}"] = (seafood_plate(k), False)
+        d[f"plate_food{k}"] = (seafood_plate(k), False)
+        for t in ("1", "2", "3", "4"):
+            d[f"order_food{k}_topping{t}"] = (seafood_plate(k, t), False)
+            d[f"plate_food{k}_topping{t}"] = (seafood_plate(k, t), False)
+        d[f"pizza_topping{k}"] = (pizza_bowl(k), False)
+        d[f"pizza_topping{k}_flying"] = (pizza_bits(k), False)
+        d[f"order_pizzaBase_topping{k}"] = (pizza(k), False)
+        d[f"pizza_ready_topping{k}"] = (pizza(k), False)
+    for t in ("1", "2", "3", "4"):
+        d[f"topping{t}_bowl"] = (sauce_bowl(t), False)
+        d[f"topping{t}_on_plate"] = (sauce_dots(t), False)
+    for n, c in (("1", "orange"), ("2", "purple")):
+        d[f"juice_machine{n}"] = (juice_machine(c), False)
+        d[f"juice{n}_pouring"] = (glass(c, full=False), False)
+        d[f"juice{n}_ready"] = (glass(c), False)
+        d[f"order_juice{n}"] = (glass(c), False)
+    for k in ("1", "2", "3"):
+        d[f"food{k}_ready"] = (seafood(k), False)
+        d[f"food{k}_burnt"] = (burnt(seafood(k)), False)
+    for name, kind in (("jalapeno", "1"), ("lemon", "2"), ("tomato", "3"), ("onion", "4")):
+        d[name] = (sauce_dots(kind), False)
+    for name, kind in (("pizza_carrot", "1"), ("pizza_capsicum", "2"), ("pizza_olive", "3")):
+        d[name] = (pizza_bits(kind), False)
+    for name, kinds in (("sign_none", ()), ("sign_candy", ("1",)), ("sign_lollipop", ("2",)), ("sign_both", ("1", "2"))):
+        d[name] = ((lambda kinds: lambda w, h: sign_board(w, h, kinds))(kinds), False)
+    d.update({
+        "pizza_base_baking": (pizza(raw=True), False), "pizza_base_ready": (pizza(), False),
+        "pizza_base_burnt": (burnt(pizza()), False),
+        "food_on_plate": (seafood("2"), False), "topping": (sauce_dots("3"), False), "topping_on_plate": (sauce_dots("2"), False),
+        "topping_shelf": (bg_counter_top, True), "topping_lock": (lock_cover, False), "pot": (pot, False),
+        "pot_place": (fries_place, False), "flame_high": (flame(True), True), "flame_low": (flame(False), True),
+        "bubbles_high": (bubbles, True), "bubbles_low": (bubbles, True), "burn_smoke": (lambda w, h: smoke(w, h).replace("#d7d7d7", "#777"), False),
+        "smoke_puff": (smoke, False), "smoke_puff2": (smoke, False), "pizza_oven": (pizza_oven, False),
+        "oven_glass": (oven_glass, True), "oven_glass_up": (oven_glass, True), "pizza_dough": (pizza(dough=True), False),
+        "pizza_raw": (pizza(raw=True), False), "pizza_plain": (pizza(), False), "order_pizzaBase": (pizza(), False),
+        "pizzaBase": (pizza(), False), "pizza_place": (fries_place, False), "pizza_place_lock": (plate_lock, False),
+        "pizza_station_lock": (lock_cover, True), "plate_place": (plate_slot, False), "juice_filling": (glass("orange", full=False), False),
+        "juice_pour": (pour("orange"), True), "cup_upper": (lambda w, h: ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "white", width=2), True),
+        "cup_upper2": (lambda w, h: ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "white", width=2), True),
+        "handle_on": (handle(True), False), "handle_off": (handle(False), False), "bar_dial": (dial, False),
+        "bar_green": (bar("green"), True), "machine_lock": (lock_cover, False), "machine_layer": (bar("steelDark"), True),
+        "breakfast_open": (storefront(True, "red", "woodLight"), False),
+        "cupcake_closed": (storefront(False, "pink", "#f6d2e0"), False), "cupcake_open": (storefront(True, "pink", "#f6d2e0"), False),
+        "saladbar_closed": (storefront(False, "green", "#d9efc6"), False), "saladbar_open": (storefront(True, "green", "#d9efc6"), False),
+        "seafood_closed": (storefront(False, "blue", "#cfe6f5"), False), "seafood_open": (storefront(True, "blue", "#cfe6f5"), False),
+        "home_bg": (sky_bg, True), "levels_bg": (tint_bg("#f6e7d0", "#efdcbc"), True), "loading_bg": (sky_bg, True),
+        "splash_bg": (sky_bg, True), "old_bg": (tint_bg("#e8eef6", "#dde6f0"), True), "intro_sky": (sky_bg, True),
+        "prompt_trans": (bg_solid("black"), True), "panel_bg": (panel(), True), "tut_panel": (panel(), True),
+        "cloud1": (cloud, False), "cloud2": (cloud, False), "ship": (ship, False), "level_btn": (level_tile, True),
+        "level_active": (bar("yellow"), True), "lockedLayer": (locked_layer, False), "old_level": (level_tile, True),
+        "starFill": (star(), False), "star_icon": (star(), False), "coin_icon": (coin, False),
+        "backBtn": (arrow(True), False), "nextBtn": (arrow(False), False), "teaser_bar": (teaser("bar"), False),
+        "teaser_salad": (teaser("salad"), False),
+    })
     d.update({
         "roti_raw": (roti("raw"), False), "roti": (roti("cooked"), False), "roti_cooked": (roti("cooked"), False),
         "roti_ready": (roti("cooked"), False), "roti_burnt": (roti("burnt"), False),
@@ -1271,7 +1601,13 @@ BUTTON_COLOURS = {"close": "red", "home": "blue", "next": "green", "replay": "or
                   "buy": "green"}
 
 
-CAPTIONED = {"buy_btn": button("green"), "bought": button("greyDark"), "upgraded": tag("gold"),
+CAPTIONED = {"PPAccept": button("green"), "achievementBtn": button("purple"), "leaderBtn": button("blue"),
+             "soundBtn": button("orange"), "store_btn": button("purple"), "start_btn": button("green"),
+             "back_btn": button("blue"), "more_games": button("orange"), "adtest_button": button("greyDark"),
+             "ppBtn": button("blue"), "pp_back": button("blue"), "yes": button("green"), "no": button("red"),
+             "cooming": tag("red"), "forSale": tag("yellow"), "mode2_closed": button("greyDark"),
+             "mode3_closed": button("greyDark"), "mode1_open": button("orange"),
+             "buy_btn": button("green"), "bought": button("greyDark"), "upgraded": tag("gold"),
              "price_tag": tag("yellow"), "tab": button("woodLight"), "food_pressed": button("orange"),
              "upgrade_unpressed": button("woodLight")}
 

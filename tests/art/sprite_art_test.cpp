@@ -34,7 +34,8 @@ bool namesClips(const std::string& type) {
 }
 
 bool notAPictureField(const std::string& field) {
-    static const std::regex words("key|Key|scene|Scene|network|Network|type|text|caption|onClick|tag|clip|Clip");
+    static const std::regex words(
+        "key|Key|scene|Scene|network|Network|type|text|caption|onClick|tag|clip|Clip|unction|Method");
     return std::regex_search(field, words);
 }
 
