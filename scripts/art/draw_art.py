@@ -1348,7 +1348,7 @@ def storefront(open_, awning, body):
                         f"a{w * 0.0735:.1f},{h * 0.06:.1f} 0 0 1 {-w * 0.147:.1f},0 z", c, width=2)
         if not open_:
             out += rect(4, 4, w - 8, h - 12, "#3a3a3a", r=16, stroke=False, opacity=0.45)
-            out += f'<g transform="translate({w * 0.35:.1f},{h * 0.3:.1f})">{lock(w * 0.3, h * 0.36)}</g>'
+            out += f'<g transform="translate({w * 0.72:.1f},{h * 0.6:.1f})">{lock(w * 0.22, h * 0.3)}</g>'
         return out
     return draw
 
@@ -1612,6 +1612,11 @@ CAPTIONED = {"PPAccept": button("green"), "achievementBtn": button("purple"), "l
              "upgrade_unpressed": button("woodLight")}
 
 
+# Pictures whose object's caption says what they are (a restaurant's name, "play" on a level).
+KEEP_CAPTION = {"level_active", "breakfast_open", "cupcake_open", "cupcake_closed", "saladbar_open", "saladbar_closed",
+                "seafood_open", "seafood_closed"}
+
+
 def by_pattern(name):
     m = re.fullmatch(r"btn_(\w+)", name)
     if m:
@@ -1666,7 +1671,7 @@ def main():
                     size = sizes[like]
                     break
         w, h = size or (0.5, 0.5)
-        write(name, fn, stretch, w, h)
+        write(name, fn, stretch, w, h, caption=name in KEEP_CAPTION)
         written += 1
     for name, (w, h) in sorted(sizes.items()):
         if name in table:
