@@ -54,7 +54,7 @@ void CashNoteCore::collect() {
     if (fc::GameObject* fx = gameObject()->child("partical")) {
         fx->setActive(true);
         fc::setActive(fx->child("partical"), true);
-        fx->setParent(nullptr, true);  // the burst stays where the note lay
+        fx->setParent(nullptr, true);                // the burst stays where the note lay
         fc::GameObject::destroy(fx, kBurstSeconds);  // a particle burst ends by itself
     }
     gameObject()->setTag("empty");

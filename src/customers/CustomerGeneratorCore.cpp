@@ -27,6 +27,13 @@ fc::Ref<fc::GameObject>& CustomerGeneratorCore::customerAt(int k) {
     }
 }
 
+fc::Ref<fc::GameObject>* CustomerGeneratorCore::seatStatic(int k, fc::Ref<fc::GameObject>& s1,
+                                                           fc::Ref<fc::GameObject>& s2, fc::Ref<fc::GameObject>& s3,
+                                                           fc::Ref<fc::GameObject>& s4) {
+    fc::Ref<fc::GameObject>* seats[kSeats] = {&s1, &s2, &s3, &s4};
+    return k >= 1 && k <= kSeats ? seats[k - 1] : nullptr;
+}
+
 fc::Vec3& CustomerGeneratorCore::exitPointOf(int k) {
     switch (k) {
         case 1:

@@ -36,13 +36,9 @@ public:
     fc::Ref<fc::GameObject>& customerAt(int k);
     fc::Vec3& exitPointOf(int k);
     virtual fc::GameObject* seatMarker(int k) const = 0;
-
-    // Seat k's static among a restaurant's four seat statics; nullptr outside 1 to 4.
-    static fc::Ref<fc::GameObject>* pickSeat(int k, fc::Ref<fc::GameObject>& s1, fc::Ref<fc::GameObject>& s2,
-                                             fc::Ref<fc::GameObject>& s3, fc::Ref<fc::GameObject>& s4) {
-        fc::Ref<fc::GameObject>* seats[kSeats] = {&s1, &s2, &s3, &s4};
-        return k >= 1 && k <= kSeats ? seats[k - 1] : nullptr;
-    }
+    // Seat k's place among a restaurant's four seat statics; nothing for any other number.
+    static fc::Ref<fc::GameObject>* seatStatic(int k, fc::Ref<fc::GameObject>& s1, fc::Ref<fc::GameObject>& s2,
+                                               fc::Ref<fc::GameObject>& s3, fc::Ref<fc::GameObject>& s4);
 
 protected:
     // Seat markers of this level, seats 1 to 4, kept in the restaurant's class statics.

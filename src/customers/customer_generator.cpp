@@ -31,12 +31,12 @@ std::vector<std::string> customer_generator::markersForLevel(int level) {
 std::vector<std::string> customer_generator::seatMarkerNames() const { return markersForLevel(level::selected_level); }
 
 fc::GameObject* customer_generator::seat(int k) {
-    fc::Ref<fc::GameObject>* r = pickSeat(k, customer1, customer2, customer3, customer4);
+    fc::Ref<fc::GameObject>* r = seatStatic(k, customer1, customer2, customer3, customer4);
     return r ? r->get() : nullptr;
 }
 
 void customer_generator::setSeatMarker(int k, fc::GameObject* marker) {
-    if (fc::Ref<fc::GameObject>* r = pickSeat(k, customer1, customer2, customer3, customer4))
+    if (fc::Ref<fc::GameObject>* r = seatStatic(k, customer1, customer2, customer3, customer4))
         *r = marker ? marker->ref() : fc::Ref<fc::GameObject>{};
 }
 

@@ -60,23 +60,13 @@ std::vector<std::string> customer_generatorCupcake::seatMarkerNames() const {
 }
 
 fc::GameObject* customer_generatorCupcake::seat(int k) {
-    switch (k) {
-        case 1:
-            return customer1.get();
-        case 2:
-            return customer2.get();
-        case 3:
-            return customer3.get();
-        case 4:
-            return customer4.get();
-        default:
-            return nullptr;
-    }
+    fc::Ref<fc::GameObject>* r = seatStatic(k, customer1, customer2, customer3, customer4);
+    return r ? r->get() : nullptr;
 }
 
 void customer_generatorCupcake::setSeatMarker(int k, fc::GameObject* marker) {
-    fc::Ref<fc::GameObject> r = marker ? marker->ref() : fc::Ref<fc::GameObject>{};
-    (k == 1 ? customer1 : k == 2 ? customer2 : k == 3 ? customer3 : customer4) = r;
+    if (fc::Ref<fc::GameObject>* r = seatStatic(k, customer1, customer2, customer3, customer4))
+        *r = marker ? marker->ref() : fc::Ref<fc::GameObject>{};
 }
 
 std::vector<float> customer_generatorCupcake::openingWaits() const {

@@ -2,6 +2,7 @@
 
 #include "customer_generatorCupcake.h"
 #include "levels/dataEntry_cupcake.h"
+#include "levels/loadLevelsCupcake.h"
 #include "menus/level_cupcake.h"
 #include "platform/engine/Registry.h"
 #include "platform/headless/StaticRegistry.h"
@@ -23,7 +24,9 @@ int onCashClickCupcake::selectedLevel() const { return level_cupcake::selected_l
 
 void onCashClickCupcake::awake() {
     CashNoteCore::awake();
-    count_me = false;
+    // A customer who paid in the very step that decided the level leaves its note after the decision
+    // marked the others: it collects itself too, so its coins are not lost with the level.
+    count_me = loadLevelsCupcake::isLevelComplete;
     fc::GameObject* label = levelCashLabel();
     current_cash = label ? label->ref() : fc::Ref<fc::GameObject>{};
     showLevelCash();

@@ -1,7 +1,6 @@
 #include "loadLevelsCupcake.h"
 
-#include <charconv>
-
+#include "LevelLoop.h"
 #include "LevelProgress.h"
 #include "core/NewSoundController.h"
 #include "core/PrefCodec.h"
@@ -47,13 +46,6 @@ using fc::GameObject;
 using fc::Ref;
 
 GameObject* childOf(const Ref<GameObject>& o, const char* path) { return o ? o->child(path) : nullptr; }
-
-std::string twoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
-
-std::string labelText(GameObject* o) {
-    auto* l = o ? o->getComponent<fc::Label>() : nullptr;
-    return l ? l->text : std::string();
-}
 
 void setAnimator(GameObject* o, bool on) {
     if (auto* a = o ? o->getComponent<fc::Animator>() : nullptr) a->setEnabled(on);
@@ -210,26 +202,18 @@ void loadLevelsCupcake::writePanelAndCard() {
 
 fc::Routine loadLevelsCupcake::timer() {
     co_await fc::Wait::seconds(1);
-    if (tym_sec >= 1) {
-        if (!isStoreOpenInGamePlay) --tym_sec;
-        setLabelText(sec_.get(), twoDigits(tym_sec));
-        startRoutine("timer");
-    } else if (tym_sec == 0) {
-        // A tick at 00 still takes a minute off, even while play is frozen.
-        tym_sec = 59;
-        const int before = tym_mint--;
-        if (before > 0) {
-            setLabelText(mint_.get(), "0" + std::to_string(tym_mint));
-            setLabelText(sec_.get(), "59");
+    switch (LevelLoop::clockTick(tym_mint, tym_sec, isStoreOpenInGamePlay, mint_.get(), sec_.get())) {
+        case LevelLoop::Tick::Again:
             startRoutine("timer");
-        }
-    }
-    if (tym_mint == -1) {
-        setLabelText(mint_.get(), "00");
-        setLabelText(sec_.get(), "00");
-        manager::isTimeOut = true;
-        levelCompleteConditons();
-        stopRoutine("timer");
+            break;
+        case LevelLoop::Tick::TimeOut:
+            // The clock decides the level itself, in the same step.
+            manager::isTimeOut = true;
+            levelCompleteConditons();
+            stopRoutine("timer");
+            break;
+        case LevelLoop::Tick::Stopped:
+            break;
     }
 }
 
@@ -475,8 +459,7 @@ void loadLevelsCupcake::buy_colorCandy() { buyDessert(160, "colorcandyCount_cupc
 
 void loadLevelsCupcake::leavePause() {
     stopRoutine("pauseCoroutine");
-    fc::Audio::setListenerVolume(1);
-    fc::Time::setTimeScale(1);
+    LevelLoop::resumePlay();
 }
 
 void loadLevelsCupcake::pause_btn() {
@@ -487,12 +470,8 @@ void loadLevelsCupcake::pause_btn() {
 
 fc::Routine loadLevelsCupcake::pauseCoroutine() {
     co_await fc::Wait::seconds(0);
-    fc::setActive(pauseButton_, false);
-    fc::setActive(blk_bg, true);
-    setLabelText(childOf(windowPaused_, "prompt/level_no"), "Level " + std::to_string(level_cupcake::selected_level));
-    setLabelText(childOf(windowPaused_, "prompt/TargetValue"), std::to_string(manager::levelTarget));
-    fc::setActive(windowPaused_, true);
-    fc::Audio::setListenerVolume(0);
+    LevelLoop::showPausePrompt(windowPaused_.get(), pauseButton_.get(), blk_bg.get(), level_cupcake::selected_level,
+                               manager::levelTarget);
     co_await fc::Wait::seconds(0.4);
     fc::Time::setTimeScale(0);
 }
@@ -514,11 +493,7 @@ fc::Routine loadLevelsCupcake::resumeCoroutine() {
 }
 
 int loadLevelsCupcake::levelNoOnResult() const {
-    const std::string text = labelText(childOf(windowCompleted_, "prompt/level_no"));
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size()) return level_cupcake::selected_level;
-    return n;
+    return LevelLoop::levelOnResult(windowCompleted_.get(), level_cupcake::selected_level);
 }
 
 void loadLevelsCupcake::reloadBtn() {

@@ -1,38 +1,119 @@
 #include "LevelPromptPanel.h"
 
-#include <string>
+#include <algorithm>
+#include <charconv>
 
+#include "core/NewSoundController.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "stations/StationObjects.h"
 
 namespace {
-constexpr const char* kBackdrop = "blk";
-constexpr const char* kPanelPrefix = "prompt_level";
+
+constexpr std::string_view kPanelPrefix = "prompt_level";
+
+// The level of a panel named "prompt_level<n>", else 0.
+int panelLevel(const fc::GameObject* o) {
+    const std::string& name = o->name();
+    if (!name.starts_with(kPanelPrefix)) return 0;
+    int n = 0;
+    const char* first = name.data() + kPanelPrefix.size();
+    const char* last = name.data() + name.size();
+    auto [end, ec] = std::from_chars(first, last, n);
+    return ec == std::errc() && end == last && first != last ? n : 0;
+}
+
 }  // namespace
 
 void LevelPromptPanel::describe(fc::Fields& f) {
-    f.field("prompt_no", prompt_no);
     f.field("is_show_levelprompt", is_show_levelprompt);
-    f.method("closePrompt", [this] { closePrompt(); });
+    f.field("prompt_no", prompt_no);
+    f.field("prompt_trans", prompt_trans);
+    f.field("prompt_nocoin", prompt_nocoin);
+    f.field("prompt_exit", prompt_exit);
+    f.field("total_coins", total_coins);
+    f.method("closeprompt", [this] { closeprompt(); });
+    f.method("closePrompt", [this] { closeprompt(); });
+    f.method("storeBtn", [this] { storeBtn(); });
+    f.method("OnYesButtonClick", [this] { OnYesButtonClick(); });
+    for (const Offer& o : offers()) f.method(o.op, [this, &o] { sell(o); });
+}
+
+void LevelPromptPanel::start() {
+    // Panels placed before the backdrop field existed name it "blk".
+    if (!prompt_trans) prompt_trans = gameObject()->child("blk") ? gameObject()->child("blk")->ref() : nullptr;
+    std::vector<fc::GameObject*> levelPanels;
+    for (fc::GameObject* c : gameObject()->children())
+        if (panelLevel(c) > 0) levelPanels.push_back(c);
+    std::stable_sort(levelPanels.begin(), levelPanels.end(),
+                     [](const fc::GameObject* a, const fc::GameObject* b) { return panelLevel(a) < panelLevel(b); });
+    panels.clear();
+    for (fc::GameObject* p : levelPanels) panels.push_back(p->ref());
+    for (auto* extra : {&prompt_trans, &prompt_nocoin, &prompt_exit})
+        if (*extra) panels.push_back(*extra);
+    if (!inPlayScene()) closeprompt();
 }
 
 void LevelPromptPanel::update() {
-    if (!is_show_levelprompt) return;
-    is_show_levelprompt = false;
+    if (is_show_levelprompt) {
+        is_show_levelprompt = false;
+        const std::string wanted = std::string(kPanelPrefix) + std::to_string(prompt_no);
+        for (auto& p : std::vector(panels))
+            if (p && p->name() == wanted) GoToPanel(p.get());
+    }
+    if (fc::SceneManager::activeSceneName() == scenes().levelScreen && fc::Input::getKeyDown("escape"))
+        fc::SceneManager::loadScene("main_home");
+}
+
+void LevelPromptPanel::GoToPanel(fc::GameObject* panel) {
     gameObject()->setActive(true);
-    hidePanels();
-    fc::GameObject* panel = gameObject()->child(kPanelPrefix + std::to_string(prompt_no));
-    if (!panel) {
-        fc::Log::warning("level_buy_panel: no panel for level " + std::to_string(prompt_no));
+    closeprompt();
+    fc::setActive(panel, true);
+    fc::setActive(prompt_trans, true);
+}
+
+void LevelPromptPanel::closeprompt() {
+    for (auto& p : panels) fc::setActive(p, false);
+}
+
+void LevelPromptPanel::storeBtn() {
+    NewSoundController::Static->Play_btnclick();
+    fc::SceneManager::loadScene(scenes().store);
+}
+
+void LevelPromptPanel::OnYesButtonClick() { fc::Device::quit(); }
+
+bool LevelPromptPanel::inPlayScene() const { return fc::SceneManager::activeSceneName() == scenes().playScene; }
+
+void LevelPromptPanel::showNoCoins() {
+    NewSoundController::Static->Play_popUpin();
+    fc::setActive(prompt_nocoin, true);
+    fc::setActive(prompt_trans, true);
+}
+
+// The cloud save's upload of the new purchase is started here once the cloud save exists; until then a
+// purchase is kept in the preferences only.
+void LevelPromptPanel::startCloudSaveUpload() {}
+
+void LevelPromptPanel::sell(const Offer& offer) {
+    const int coins = fc::Prefs::getInt("Total_Cash");
+    if (coins < offer.price || (offer.refusedOnceBought && prefFlag(offer.refusedOnceBought))) {
+        showNoCoins();
         return;
     }
-    fc::setActive(gameObject()->child(kBackdrop), true);
-    panel->setActive(true);
+    const Purchase how = purchase();
+    if (how.sound) NewSoundController::Static->Play_itemBuy();
+    fc::Prefs::setInt("Total_Cash", coins - offer.price);
+    if (!inPlayScene()) setLabelText(total_coins.get(), std::to_string(coins - offer.price));
+    for (const Write& w : offer.writes) {
+        const int now = fc::Prefs::getInt(w.key);
+        const int value = w.how == Write::set ? w.value : w.how == Write::add ? now + w.value : std::max(now, w.value);
+        fc::Prefs::setInt(w.key, std::min(value, w.most));
+    }
+    if (how.upload) startCloudSaveUpload();
+    closeprompt();
+    if (offer.startsLevel) fc::SceneManager::loadScene(scenes().playScene);
 }
-
-void LevelPromptPanel::hidePanels() {
-    for (fc::GameObject* c : gameObject()->children())
-        if (c->name() == kBackdrop || c->name().starts_with(kPanelPrefix)) c->setActive(false);
-}
-
-void LevelPromptPanel::closePrompt() { hidePanels(); }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "menus/levelstardata.h"
+#include "menus/levelstardata_cupcake.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Registry.h"
@@ -149,13 +150,25 @@ void store_cupcake::start() {
     initial_upgrades();
     fc::setActive(Panel_itemUpgrade, false);
     showCoins(fc::Prefs::getInt("Total_Cash"));
-    std::vector<int> stars = levelstardata::loadPadded("Level_star_arrayCupcake", kLevelCount, false);
+    std::vector<int> stars = levelstardata::loadPadded(levelstardata_cupcake::kStarKey, kLevelCount, false);
+    levelstardata_cupcake::Level_star_arrayCupcake = stars;
     setLabelText(total_stars.get(), std::to_string(std::accumulate(stars.begin(), stars.begin() + kLevelCount, 0)));
     foodBuy_btn = fc::GameObject::findRef("foodBuy_btn");
     foodUpdate_btn = fc::GameObject::findRef("foodUpdate_btn");
 }
 
 void store_cupcake::showCoins(int coins) { setLabelText(total_coins.get(), std::to_string(coins)); }
+
+bool store_cupcake::pay(int price) {
+    const int coins = fc::Prefs::getInt("Total_Cash");
+    if (coins < price) {
+        fc::setActive(sry_panel, true);
+        return false;
+    }
+    fc::Prefs::setInt("Total_Cash", coins - price);
+    showCoins(coins - price);
+    return true;
+}
 
 void store_cupcake::itemBuy_btn() {
     setSprite(foodBuy_btn.get(), foodPressed);
@@ -196,7 +209,8 @@ void store_cupcake::initial_item() {
 }
 
 void store_cupcake::chkLock_conditions() {
-    const std::vector<int> open = levelstardata::loadPadded("Level_no_arrayCupcake", kLevelCount, true);
+    const std::vector<int> open = levelstardata::loadPadded(levelstardata_cupcake::kUnlockKey, kLevelCount, true);
+    levelstardata_cupcake::Level_no_arrayCupcake = open;
     countTotalunlock += static_cast<int>(std::count(open.begin(), open.begin() + kLevelCount, 1));
     auto apply = [this](std::vector<fc::Ref<fc::GameObject>>& covers, const std::vector<int>& at,
                         std::vector<int>& chk) {
@@ -220,13 +234,7 @@ void store_cupcake::initial_upgrades() {
 }
 
 void store_cupcake::food_buy_method(fc::GameObject* panel, int amount, const std::string& key) {
-    const int coins = fc::Prefs::getInt("Total_Cash");
-    if (coins < amount) {
-        fc::setActive(sry_panel, true);
-        return;
-    }
-    fc::Prefs::setInt("Total_Cash", coins - amount);
-    showCoins(coins - amount);
+    if (!pay(amount)) return;
     fc::Prefs::setInt(key, std::min(ownedCount(key) + 1, kTopStep));
     markBought(panel);
 }
@@ -234,13 +242,7 @@ void store_cupcake::food_buy_method(fc::GameObject* panel, int amount, const std
 void store_cupcake::buy_saver() {
     const int savers = std::clamp(fc::Prefs::getInt("savinPotCount"), 1, kMaxSavers);
     if (savers >= kMaxSavers) return;
-    const int coins = fc::Prefs::getInt("Total_Cash");
-    if (coins < kSaverPrice) {
-        fc::setActive(sry_panel, true);
-        return;
-    }
-    fc::Prefs::setInt("Total_Cash", coins - kSaverPrice);
-    showCoins(coins - kSaverPrice);
+    if (!pay(kSaverPrice)) return;
     fc::Prefs::setInt("savinPotCount", savers + 1);
     fc::GameObject* saver = row("ItemSave");
     if (saver) setLabelText(saver->child("quantity"), std::to_string(savers + 1));
@@ -252,13 +254,7 @@ void store_cupcake::buyDessert(size_t index) {
     const int price = fc::Prefs::hasKey(d.markerKey) ? d.refillPrice : d.firstPrice;
     if (d.coverIndex < static_cast<int>(all_lock.size()))
         setLabelText(dessertPriceLabel(all_lock[d.coverIndex]), std::to_string(price));
-    const int coins = fc::Prefs::getInt("Total_Cash");
-    if (coins < price) {
-        fc::setActive(sry_panel, true);
-        return;
-    }
-    fc::Prefs::setInt("Total_Cash", coins - price);
-    showCoins(coins - price);
+    if (!pay(price)) return;
     const int stock = fc::Prefs::getInt(d.stockKey) + 10;
     fc::Prefs::setInt(d.stockKey, stock);
     fc::Prefs::setInt(d.markerKey, 0);
@@ -271,13 +267,7 @@ void store_cupcake::upgrade_foodItems(fc::GameObject* panel, const std::string& 
     const int step = upgradeStep(key);
     if (step >= kTopStep) return;
     const int prices[] = {amount1, amount2, amount3};
-    const int coins = fc::Prefs::getInt("Total_Cash");
-    if (coins < prices[step]) {
-        fc::setActive(sry_panel, true);
-        return;
-    }
-    fc::Prefs::setInt("Total_Cash", coins - prices[step]);
-    showCoins(coins - prices[step]);
+    if (!pay(prices[step])) return;
     fc::Prefs::setInt(key, step + 1);
     upgrade_initial_method(panel, key, amount1, amount2, amount3);
 }

@@ -50,6 +50,8 @@ public:
 private:
     void buyDessert(size_t index);
     void showCoins(int coins);
+    // Reads the coins afresh; below the price shows the sorry panel and refuses, else pays.
+    bool pay(int price);
     static fc::GameObject* row(const std::string& name);
     static fc::GameObject* dessertPriceLabel(const fc::Ref<fc::GameObject>& cover);
 };

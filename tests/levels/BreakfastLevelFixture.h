@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/Billing_New.h"
+#include "support/AdsReady.h"
 #include "support/GameHarness.h"
 
 // The breakfast bar's play scene "mode1_new" with the persistent "Engine", at a chosen level.
@@ -34,13 +35,7 @@ protected:
         fc::StandInAds::get().reset();
         fc::Analytics::reset();
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
-        // Ads run once the privacy terms are accepted. The first banner request of network 3 only loads its
-        // banner, so one show and hide here lets the level's own requests show it at once.
-        fc::Prefs::setInt("privacypolicy", 1);
-        h->step(3);
-        Billing_New::bannerShowAds();
-        h->step(2);
-        Billing_New::bannerhideAds();
+        acceptPrivacyAndWarmUpAds(*h);
     }
 
     static fc::StandInAds& ads() { return fc::StandInAds::get(); }

@@ -16,6 +16,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "shops/showLevelPrompt_saladBar.h"
+#include "support/AdsReady.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         fc::StandInAds::get().reset();
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
+        acceptPrivacyAndWarmUpAds(*h);
     }
 
     // The interstitial after the result, or its loading bar, covers the prompt until it goes.

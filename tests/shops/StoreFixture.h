@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrefCodec.h"
 #include "platform/ads/StandInAds.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
@@ -88,6 +89,13 @@ protected:
     void press(const std::string& rowPath) {
         turnTo(rowPath);
         h->tap(rowPath);
+    }
+
+    // The first `n` of a restaurant's 60 levels open.
+    static void openLevels(const char* unlockKey, int n) {
+        std::vector<int> unlocked(60, 0);
+        for (int i = 0; i < n; ++i) unlocked[i] = 1;
+        PrefCodec::storeIntArray(unlockKey, unlocked);
     }
 
     int coins() const { return h->prefInt("Total_Cash"); }

@@ -1,14 +1,16 @@
+#include <algorithm>
+
 #include "StoreFixture.h"
 #include "core/PrefCodec.h"
+#include "menus/level_cupcake.h"
+#include "shops/showLevelPrompt_cupcake.h"
 
 namespace {
 
 class CupcakeStore : public StoreScene {
 protected:
-    void open(const std::map<std::string, int>& prefs = {}, int openLevels = 60) {
-        std::vector<int> unlocked(60, 0);
-        for (int i = 0; i < openLevels; ++i) unlocked[i] = 1;
-        PrefCodec::storeIntArray("Level_no_arrayCupcake", unlocked);
+    void open(const std::map<std::string, int>& prefs = {}, int openLevelCount = 60) {
+        openLevels("Level_no_arrayCupcake", openLevelCount);
         StoreScene::open("storeCupcake", prefs);
     }
     void buy(const std::string& row) { h->tap(row + "/buy_btn"); }
@@ -207,6 +209,51 @@ TEST_F(CupcakeStore, ThePanelButtonsSwitchPicturesAndTheCrossLeadsHome) {
     EXPECT_EQ(h->component<fc::Image>("foodBuy_btn").sprite, "food_pressed");
     h->tap("crossBtn");
     EXPECT_TRUE(h->logged("Scene 'home_cupcake' could not be loaded"));
+}
+
+}  // namespace
+
+namespace {
+
+class CupcakePurchasesInPlay : public CupcakeStore {
+protected:
+    void openPlay(int levelNo) {
+        PrefCodec::storeBool("isTutorial_cupcake", false);
+        level_cupcake::selected_level = levelNo;
+        h->load("newGamePlay");
+        h->step();
+    }
+};
+
+TEST_F(CupcakePurchasesInPlay, ALayerBoughtInTheShopStandsAtTheStation) {
+    open({{"Total_Cash", 900 + 1700}});
+    buy("Itemc1");
+    buy("ItemSave");
+    openPlay(2);
+    EXPECT_TRUE(h->active("2/creamWhite"));
+    EXPECT_FALSE(h->active("2/creamPink"));
+    EXPECT_TRUE(h->active("savingPos/savingPos2"));
+    EXPECT_FALSE(h->active("savingPos/savingPos3"));
+}
+
+TEST_F(CupcakePurchasesInPlay, TheNextLevelsPromptSellsTheLayerAndStartsTheLevel) {
+    // Level 3 needs the first cream; the request comes as the result prompt's next button makes it.
+    openLevels("Level_no_arrayCupcake", 3);
+    fc::Prefs::setInt("Total_Cash", 900);
+    openPlay(3);
+    auto& prompt = h->component<showLevelPrompt_cupcake>("level_buy_panel");
+    EXPECT_FALSE(h->active("level_buy_panel/prompt_level3"));  // the play scene's panels start hidden
+    prompt.prompt_no = 3;
+    prompt.is_show_levelprompt = true;
+    h->step();
+    ASSERT_TRUE(h->active("level_buy_panel/prompt_level3"));
+    h->tap("level_buy_panel/prompt_level3/buy");
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(h->prefInt("creamBuyCount"), 1);
+    h->step();
+    EXPECT_EQ(std::count(h->traces().begin(), h->traces().end(), "scene loaded newGamePlay"), 2);
+    EXPECT_EQ(level_cupcake::selected_level, 3);
+    EXPECT_TRUE(h->active("2/creamWhite"));
 }
 
 }  // namespace

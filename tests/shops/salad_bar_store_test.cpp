@@ -1,8 +1,7 @@
 #include "StoreFixture.h"
 #include "core/PrefCodec.h"
 #include "platform/ads/StandInAds.h"
-#include "platform/prefs/Prefs.h"
-#include "services/Billing_New.h"
+#include "support/AdsReady.h"
 
 namespace {
 
@@ -86,12 +85,7 @@ TEST_F(SaladBarStore, ABoughtHotTeaMachineShowsAsOwnedOnTheNextVisit) {
 TEST_F(SaladBarStore, StarsOfAllSixtyLevelsTheBannerAndTheWayBack) {
     auto& ads = fc::StandInAds::get();
     PrefCodec::storeIntArray("Level_star_arraySaladBar", std::vector<int>(60, 1));
-    // Ads run once the privacy terms are accepted; the run's first banner request only loads the banner.
-    fc::Prefs::setInt("privacypolicy", 1);
-    h->step(3);
-    Billing_New::bannerShowAds();
-    h->step(2);
-    Billing_New::bannerhideAds();
+    acceptPrivacyAndWarmUpAds(*h);
     open();
     EXPECT_EQ(h->label("Total_stars"), "60");
     EXPECT_TRUE(ads.bannerVisible());

@@ -5,10 +5,8 @@ namespace {
 
 class SeaFoodStore : public StoreScene {
 protected:
-    void open(const std::map<std::string, int>& prefs = {}, int openLevels = 60) {
-        std::vector<int> unlocked(60, 0);
-        for (int i = 0; i < openLevels; ++i) unlocked[i] = 1;
-        PrefCodec::storeIntArray("Level_no_array_forth", unlocked);
+    void open(const std::map<std::string, int>& prefs = {}, int openLevelCount = 60) {
+        openLevels("Level_no_array_forth", openLevelCount);
         StoreScene::open("store_forth", prefs);
     }
 };

@@ -38,6 +38,7 @@ public:
     fc::GameObject* cupcakeInProgress() const;
     void dragOnto(fc::GameObject* item, fc::GameObject* target, float lift = 0.7f);
     void tap(fc::GameObject* o) { hands_.tap(o); }
+    TestPlayer& hands() { return hands_; }
 
     bool act();
     Result playLevel(double seconds);

@@ -1,0 +1,162 @@
+#include "levels/CupcakeLevelFixture.h"
+
+#include "core/manager.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+class CupcakeCustomers : public CupcakeLevel {
+protected:
+    void open(int levelNo) {
+        buyEverything();
+        play(levelNo);
+        stopCustomers();
+        pastTargetCard();
+    }
+    customersCupcake& patience(fc::GameObject* c) { return *c->getComponent<customersCupcake>(); }
+    // Until the customer has run out of patience and finished.
+    void runOut(fc::GameObject* c) {
+        patience(c).currentTym = 0.3f;
+        h->advance(0.5);
+    }
+};
+
+TEST_F(CupcakeCustomers, PatienceLastsTwentySecondsBeforeLevelThirtyAndThirtyFrom) {
+    for (auto [levelNo, seconds] : {std::pair{8, 20}, std::pair{31, 30}}) {
+        open(levelNo);
+        fc::GameObject* c = seatCustomer(1, {"baseGreen", "baseFillGreen"});
+        h->advance(seconds - 0.5);
+        EXPECT_GT(patience(c).currentTym, 0) << "level " << levelNo;
+        h->advance(1);
+        EXPECT_LE(patience(c).currentTym, 0) << "level " << levelNo;
+    }
+}
+
+TEST_F(CupcakeCustomers, ALostCustomerCountsTowardTheLossLimitOnThePanel) {
+    open(9);  // kind 3: four lost customers fail the level
+    const int lossesBefore = fc::Prefs::getInt("loss_customerCount");
+    for (int k = 1; k <= 3; ++k) {
+        fc::GameObject* c = seatCustomer(k, {"baseGreen", "baseFillGreen"});
+        runOut(c);
+        EXPECT_EQ(customersCupcake::customerLost, k);
+        EXPECT_EQ(panel("customers_left/currentLoss"), std::to_string(k));
+        EXPECT_EQ(dataEntry_cupcake::customersGenerated, k);
+        // Nothing was served: the seat frees at once.
+        EXPECT_EQ(customer_generatorCupcake::seat(k)->tag(), "empty");
+    }
+    EXPECT_EQ(fc::Prefs::getInt("loss_customerCount"), lossesBefore + 3);
+    EXPECT_FALSE(loadLevelsCupcake::isLevelComplete);
+    runOut(seatCustomer(1, {"baseGreen", "baseFillGreen"}));
+    EXPECT_TRUE(loadLevelsCupcake::isLevelComplete);
+    h->step();
+    EXPECT_TRUE(h->active("Window-Failed"));
+}
+
+TEST_F(CupcakeCustomers, AHalfServedCustomerPaysForItsCakeAndIsStillLost) {
+    open(6);  // kind 6: the first loss fails the level
+    fc::GameObject* c = seatCustomer(1, {"baseGreen", "baseFillGreen"}, {"basePink", "baseFillPink"});
+    CupcakePlayer player(*h);
+    player.build({"baseGreen", "baseFillGreen", "", "", "", ""});
+    player.build({"baseGreen", "baseFillGreen", "", "", "", ""});
+    player.dragOnto(player.cupcakeInProgress(), c);
+    patience(c).currentTym = 0.3f;
+    for (int i = 0; i < 60 && !loadLevelsCupcake::isLevelComplete; ++i) h->step();
+    EXPECT_EQ(customersCupcake::customerLost, 1);
+    EXPECT_EQ(onCashClickCupcake::currentCashAmount, 0);  // decided before its note was on the counter
+    h->step();
+    EXPECT_TRUE(h->active("Window-Failed"));
+    // That note collects itself all the same, so the coins of the cake it was served are not lost.
+    h->step(3);
+    EXPECT_EQ(onCashClickCupcake::currentCashAmount, 15);
+    EXPECT_EQ(customer_generatorCupcake::seat(1)->tag(), "empty");
+}
+
+TEST_F(CupcakeCustomers, KindsTwoToFourEndWhenTheQuotaHasFinished) {
+    open(4);  // kind 2, 11 customers
+    dataEntry_cupcake::customersGenerated = manager::totalCustomers - 1;
+    onCashClickCupcake::currentCashAmount = manager::levelTarget;
+    fc::GameObject* c = seatCustomer(1, {"baseGreen", "baseFillGreen"});
+    runOut(c);
+    EXPECT_EQ(dataEntry_cupcake::customersGenerated, manager::totalCustomers);
+    EXPECT_TRUE(loadLevelsCupcake::isLevelComplete);  // 0.2 s after the last one finished
+    h->step();
+    EXPECT_TRUE(h->active("Window-Completed"));
+}
+
+TEST_F(CupcakeCustomers, TheFirstNoteOfTheTutorialEndsItAndLaterNotesDoNot) {
+    PrefCodec::storeBool("isTutorial_cupcake", true);
+    play(1);
+    pastTargetCard();
+    h->tap("panel_tut/tut_welcome/ok");
+    for (int i = 0; i < 1200 && !h->active("panel_tut/tut_baseTap"); ++i) h->step();
+    stopCustomers();
+    fc::GameObject* c = customer_generatorCupcake::seat(1) ? h->find("customer_1") : nullptr;
+    ASSERT_NE(c, nullptr);
+    CupcakePlayer player(*h);
+    player.build({"baseGreen", "baseFillGreen", "", "", "", ""});
+    player.build({"baseGreen", "baseFillGreen", "", "", "", ""});
+    player.dragOnto(player.cupcakeInProgress(), c);
+    h->step(3);
+    fc::GameObject* note = fc::GameObject::findWithTag("cash");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->name(), "1");
+    EXPECT_FLOAT_EQ(note->position().y, 1.27f);
+    const int coins = fc::Prefs::getInt("Total_Cash");
+    loadLevelsCupcake::isStoreOpenInGamePlay = true;  // a later freeze is not the tutorial's to lift
+    player.tap(note);
+    EXPECT_FALSE(PrefCodec::loadBool("isTutorial_cupcake"));
+    EXPECT_FALSE(loadLevelsCupcake::isStoreOpenInGamePlay);
+    EXPECT_EQ(fc::Prefs::getInt("Total_Cash"), coins + 15);
+    EXPECT_EQ(customer_generatorCupcake::seat(1)->tag(), "empty");
+    EXPECT_EQ(panel("cash_img_current/current_cash"), "15");
+
+    fc::GameObject* d = seatCustomer(2, {"baseGreen", "baseFillGreen"});
+    player.build({"baseGreen", "baseFillGreen", "", "", "", ""});
+    player.build({"baseGreen", "baseFillGreen", "", "", "", ""});
+    player.dragOnto(player.cupcakeInProgress(), d);
+    h->step(3);
+    loadLevelsCupcake::isStoreOpenInGamePlay = true;
+    fc::GameObject* second = fc::GameObject::findWithTag("cash");
+    ASSERT_NE(second, nullptr);
+    player.tap(second);
+    EXPECT_TRUE(loadLevelsCupcake::isStoreOpenInGamePlay);
+}
+
+TEST_F(CupcakeCustomers, TheTutorialsCupcakeCannotBeBinned) {
+    PrefCodec::storeBool("isTutorial_cupcake", true);
+    play(1);
+    CupcakePlayer player(*h);
+    pastTargetCard();
+    h->tap("panel_tut/tut_welcome/ok");
+    for (int i = 0; i < 1200 && !h->active("panel_tut/tut_baseTap"); ++i) h->step();
+    auto wants = player.waitingRequests();
+    ASSERT_EQ(wants.size(), 1u);
+    onCashClickCupcake::currentCashAmount = 10;
+    for (int layers = 1; layers <= 2; ++layers) {
+        player.build(wants[0].layers);
+        fc::GameObject* cake = player.cupcakeInProgress();
+        player.dragOnto(cake, h->find("dustBin"));
+        h->advance(1);
+        ASSERT_EQ(player.cupcakeInProgress(), cake) << "binned with " << layers << " layers";
+        EXPECT_TRUE(cake->activeInHierarchy());
+        EXPECT_EQ(onCashClickCupcake::currentCashAmount, 10);
+    }
+    // Play is still held for the lesson, and the lesson goes on.
+    EXPECT_TRUE(loadLevelsCupcake::isStoreOpenInGamePlay);
+    EXPECT_TRUE(h->active("panel_tut/tut_serveCustomer"));
+    player.dragOnto(player.cupcakeInProgress(), wants[0].customer.get());
+    EXPECT_TRUE(h->active("panel_tut/tut_collectCoins"));
+    EXPECT_FALSE(loadLevelsCupcake::isStoreOpenInGamePlay);
+}
+
+TEST_F(CupcakeCustomers, EndlessLevelsSendAnotherWaveWhenOneHasCome) {
+    buyEverything();
+    play(2);  // kind 1, seven customers a wave
+    CupcakePlayer player(*h);
+    EXPECT_EQ(player.playLevel(300), CupcakePlayer::Result::Won);
+    int spawned = 0;
+    for (const auto& t : h->traces()) spawned += t.rfind("customer spawned", 0) == 0 ? 1 : 0;
+    EXPECT_GT(spawned, manager::totalCustomers);
+}
+
+}  // namespace
