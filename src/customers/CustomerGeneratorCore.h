@@ -65,6 +65,10 @@ protected:
     virtual void onWalkingOut(int /*k*/, fc::GameObject* /*customer*/, bool /*arrived*/) {}
 
     bool anyCustomerPresent();
+    // A customer of a look from a template list (look 1 is its first entry); nothing outside the list.
+    static fc::GameObject* customerFromTemplates(const std::vector<std::string>& templates, int look);
+    // Once the whole quota has come and no seat has a customer, raises the flag and starts the count again.
+    void raiseWhenAllDone(bool& allCustomersDone);
     void spawn(int k);
     fc::Routine generate_customer();
     fc::Routine seatRoutine(int k);

@@ -76,6 +76,21 @@ DragServe::Drop DragServe::settle(fc::GameObject& item, const std::string& ident
     return drop;
 }
 
+DragServe::Drop DragServe::releaseNamed(fc::GameObject& item, const std::string& closeLid, int binCharge) {
+    wrongDropFeedback();
+    // Checked afresh: the entry may have been served by another item, or its customer walked off.
+    const Drop drop = settle(item, item.name(), false);
+    if (drop == Drop::Entry) {
+        // The bonus goes to the customer whose entry this is, whoever else the item brushed past.
+        return serveOrderEntry(baked.get()) ? Drop::Entry : Drop::Nothing;
+    }
+    if (drop == Drop::Dustbin) {
+        setSprite(dustbin(), closeLid);
+        chargeDustbin(binCharge);
+    }
+    return drop;
+}
+
 void DragServe::takeOff(fc::GameObject& item) {
     isCollide = false;
     isReturnBack = false;

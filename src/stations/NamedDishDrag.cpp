@@ -1,7 +1,6 @@
 #include "NamedDishDrag.h"
 
 #include "StationObjects.h"
-#include "customers/OrderServing.h"
 #include "platform/engine/Physics2D.h"
 
 namespace {
@@ -42,14 +41,17 @@ fc::Routine NamedDishDrag::intial_position_assign() {
     if (!serve.atHome(*gameObject())) gameObject()->setPosition(serve.initial_position);
 }
 
+void NamedDishDrag::setDishOrder(int order) { setSortingOrder(gameObject(), order); }
+
 void NamedDishDrag::onPointerDown() {
+    beforePress();
     const float s = pressedScale();
     gameObject()->setLocalScale({s, s, s});
 }
 
 void NamedDishDrag::onPointerDrag() {
     serve.isReturnBack = false;
-    setSortingOrder(gameObject(), dragSortingOrder());
+    setDishOrder(dragSortingOrder());
     DragServe::followPointer(*gameObject(), lift());
 }
 
@@ -61,22 +63,12 @@ void NamedDishDrag::onContactExit(fc::Collider2D& other) { serve.leave(*other.ga
 
 void NamedDishDrag::onPointerUp() {
     fc::GameObject* self = gameObject();
-    const std::string identity = self->name();
-    serve.wrongDropFeedback();
-    // Another dish may have served the entry, or its customer walked off, during the drag.
-    const DragServe::Drop drop = serve.settle(*self, identity, false);
-    if (drop == DragServe::Drop::Nothing) {
-        setSortingOrder(self, restSortingOrder());
+    const DragServe::Drop drop = serve.releaseNamed(*self, closeDustbin, binCharge());
+    if (serve.isReturnBack) {
+        setDishOrder(restSortingOrder());
         return;
     }
-    if (drop == DragServe::Drop::Entry) {
-        fc::GameObject* entry = serve.baked.get();
-        // The bonus goes to the customer whose entry this is, not to the last one brushed past.
-        if (serveOrderEntry(entry)) onServed(*entry);
-    } else {
-        setSprite(serve.dustbin(), closeDustbin);
-        chargeDustbin(binCharge());
-        onBinned();
-    }
+    if (drop == DragServe::Drop::Entry) onServed(*serve.baked.get());
+    if (drop == DragServe::Drop::Dustbin) onBinned();
     fc::GameObject::destroy(self);
 }

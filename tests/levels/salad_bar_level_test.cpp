@@ -16,7 +16,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "shops/showLevelPrompt_saladBar.h"
-#include "support/AdsReady.h"
 #include "support/GameHarness.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "core/NewSoundController.h"
 #include "core/veltramor_engine.h"
-#include "customers/OrderServing.h"
 #include "levels/loadLevels_saladBar.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Audio.h"
@@ -193,17 +192,8 @@ void drinksFunctionality_saladBar::onPointerUp() {
     if (!isDrinkReady || removing_) return;
     fc::GameObject* self = gameObject();
     setSortingOrder(self, sortingLayer);
-    serve.wrongDropFeedback();
-    // The entry may have been served by another item, or its customer walked off, during the drag.
-    const DragServe::Drop drop = serve.settle(*self, self->name(), false);
-    if (drop == DragServe::Drop::Nothing) return;
-    if (drop == DragServe::Drop::Entry) {
-        // The bonus goes to the customer whose entry this is.
-        serveOrderEntry(serve.baked.get());
-    } else {
-        setSprite(serve.dustbin(), closeDustbin);
-        chargeDustbin(5);
-    }
+    serve.releaseNamed(*self, closeDustbin, 5);
+    if (serve.isReturnBack) return;
     removing_ = true;
     isDrinkReady = false;
     fc::GameObject::destroy(self, 0.2f);
