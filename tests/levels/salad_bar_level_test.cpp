@@ -27,7 +27,6 @@ protected:
     void SetUp() override {
         fc::StandInAds::get().reset();
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
-        acceptPrivacyAndWarmUpAds(*h);
     }
 
     // The interstitial after the result, or its loading bar, covers the prompt until it goes.
