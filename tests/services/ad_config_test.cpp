@@ -16,6 +16,7 @@ struct ListCase {
     std::string body;
     Codes parsed;
 };
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 class ListAnswers : public ::testing::TestWithParam<ListCase> {};
 
@@ -42,6 +43,7 @@ struct InterCase {
     int kind;
     Codes list;
 };
+void PrintTo(const InterCase& c, std::ostream* os) { *os << c.name; }
 
 class InterstitialAnswers : public ::testing::TestWithParam<InterCase> {};
 
@@ -170,6 +172,7 @@ struct FailureCase {
     bool closedPort;
     Codes banner, inter, video;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class AdConfigurationFailures : public AdFixture, public ::testing::WithParamInterface<FailureCase> {};
 
