@@ -93,6 +93,7 @@ TEST_F(AdConfiguration, PostsTheSevenFieldsInOrderToEachPathAndAppliesTheFiltere
     server.answerAll("3#6#4", "6#4~2", "1#4#7#6");
     start(true, server.address());
     untilConfigured();
+    untilProbed();
 
     auto got = server.received();
     std::vector<std::string> paths;
@@ -142,10 +143,7 @@ TEST_F(AdConfiguration, TheProbeComparesTheBodyWithTheStorePage) {
     server.answer("/android/jsads1.aspx", {200, "https://play.example/store/apps/dev?id=fourcounters"});
     start(true, server.address());
     untilConfigured();
-    for (int i = 0; i < 2000 && engine().runningRoutines("TestUrl") > 0; ++i) {
-        h->step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    untilProbed();
     EXPECT_TRUE(engine().nativeAdBlank);
 }
 
