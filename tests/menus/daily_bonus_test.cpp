@@ -198,6 +198,23 @@ TEST_F(MenuDays, TheTeaserCountsDownByCalendarDays) {
     EXPECT_EQ(PrefCodec::loadDate("UpdateDate2").day, 7);
 }
 
+TEST_F(MenuDays, TheRestaurantChooserOffersTheBonusAndShowsTheNewTotalOnItsCoinLabel) {
+    h->load("main_home");
+    h->step(2);
+    EXPECT_FALSE(popupShown());
+    at(2026, 3, 11, 9, 0);
+    h->load("main_home");
+    h->step(2);
+    ASSERT_TRUE(popupShown());
+    const int amount = bonus();
+    h->tap("DailyBonus/dailyBonus/panel/candy3");
+    h->advance(0.3);
+    h->tap("DailyBonus/dailyBonus/panel/claimBtn");
+    EXPECT_EQ(cash(), 1000 + amount);
+    EXPECT_EQ(h->label("TopBar/total_coins"), std::to_string(1000 + amount));
+    EXPECT_TRUE(h->active("RewardVideo/RewardButton"));
+}
+
 // ---- the rewarded-video offer --------------------------------------------------------------------------------------
 
 TEST_F(MenuDays, AWatchedVideoPays50OnceAndAClosedOneNothing) {

@@ -46,6 +46,16 @@ protected:
         h->step(3);  // SDK set-up answers
     }
 
+    // Steps until the store-page probe has its answer too.
+    void untilProbed() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (engine().runningRoutines("TestUrl") > 0 && std::chrono::steady_clock::now() < deadline) {
+            h->step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_EQ(engine().runningRoutines("TestUrl"), 0) << "the probe never ended";
+    }
+
     bool pending() {
         return engine().runningRoutines("WaitForRequestBanner") +
                    engine().runningRoutines("WaitForRequestIntertetial") +

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <chrono>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -19,6 +16,7 @@ struct ListCase {
     std::string body;
     Codes parsed;
 };
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 class ListAnswers : public ::testing::TestWithParam<ListCase> {};
 
@@ -45,6 +43,7 @@ struct InterCase {
     int kind;
     Codes list;
 };
+void PrintTo(const InterCase& c, std::ostream* os) { *os << c.name; }
 
 class InterstitialAnswers : public ::testing::TestWithParam<InterCase> {};
 
@@ -94,12 +93,7 @@ TEST_F(AdConfiguration, PostsTheSevenFieldsInOrderToEachPathAndAppliesTheFiltere
     server.answerAll("3#6#4", "6#4~2", "1#4#7#6");
     start(true, server.address());
     untilConfigured();
-    // The store-page probe goes out on its own after the answers; wait for it (a guard, not a timing).
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (server.received().size() < 4 && std::chrono::steady_clock::now() < deadline) {
-        h->step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    untilProbed();
 
     auto got = server.received();
     std::vector<std::string> paths;
@@ -111,9 +105,7 @@ TEST_F(AdConfiguration, PostsTheSevenFieldsInOrderToEachPathAndAppliesTheFiltere
                       "&language=English");
         }
     }
-    // A slow machine may see a request sent again after its timeout; what counts is that each path was asked.
     std::sort(paths.begin(), paths.end());
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     EXPECT_EQ(paths, (std::vector<std::string>{"/android/jsads1.aspx", "/sdk/banner.aspx", "/sdk/inter.aspx",
                                                "/sdk/reward.aspx"}));
 
@@ -151,10 +143,7 @@ TEST_F(AdConfiguration, TheProbeComparesTheBodyWithTheStorePage) {
     server.answer("/android/jsads1.aspx", {200, "https://play.example/store/apps/dev?id=fourcounters"});
     start(true, server.address());
     untilConfigured();
-    for (int i = 0; i < 2000 && engine().runningRoutines("TestUrl") > 0; ++i) {
-        h->step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    untilProbed();
     EXPECT_TRUE(engine().nativeAdBlank);
 }
 
@@ -181,6 +170,7 @@ struct FailureCase {
     bool closedPort;
     Codes banner, inter, video;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class AdConfigurationFailures : public AdFixture, public ::testing::WithParamInterface<FailureCase> {};
 

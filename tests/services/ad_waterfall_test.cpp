@@ -131,6 +131,7 @@ struct EarlyClose {
     const char* name;
     int network;
 };
+void PrintTo(const EarlyClose& c, std::ostream* os) { *os << c.name; }
 
 class RewardedEarlyClose : public AdWaterfall, public ::testing::WithParamInterface<EarlyClose> {};
 
