@@ -12,6 +12,8 @@
 #include "platform/headless/RunOptions.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/Startup.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/prefs/PrefStore.h"
 #include "services/AdEngine.h"
 #ifdef FC_HAS_DESKTOP
 #include "platform/desktop/DesktopApp.h"
@@ -50,6 +52,9 @@ int runWindow(const fc::RunOptions& o) {
     if (std::string why = fc::displayProblem(); !why.empty()) return fc::reportNoWindow(why);
     try {
         fc::Log::setEcho(true);
+        // The stand-in cloud outlives any one data folder, so progress can move to a fresh one.
+        if (!std::getenv("FC_HOST_CLOUD_DIR"))
+            fc::DesktopHost::standIn().cloud().setFolder(fc::defaultDataDir() + "-cloud");
         std::function<void(const std::string&)> sink;
         if (o.trace) sink = [](const std::string& l) { std::cout << l << std::endl; };
         fc::Startup startup(

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "services/adtest.h"
 
 void bootstrapPersistentObjects() {
     // The start-up scene stores this at every launch; until the game starts there, the launch does it.
@@ -11,4 +12,5 @@ void bootstrapPersistentObjects() {
     if (fc::GameObject::findAny("Engine")) return;
     fc::GameObject* engine = fc::Resources::instantiate("Engine");
     fc::GameObject::dontDestroyOnLoad(engine);
+    if (engine) adtest::attachIfEnabled(*engine);
 }

@@ -1,16 +1,13 @@
 #include "CloudSave.h"
 
-#include <charconv>
 #include <climits>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "CloudSaveMerge.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TextFile.h"
 #include "platform/headless/StaticRegistry.h"
 #include "platform/host/NativeHost.h"
 #include "platform/prefs/Prefs.h"
@@ -23,41 +20,20 @@ FC_REGISTER_STATIC(CloudSave, loadArrived)
 namespace {
 
 std::optional<std::string> readFile(const std::string& path) {
-    if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return path.empty() ? std::nullopt : fc::TextFile::read(path);
 }
 
-// Written aside and renamed over the old file, so a crash never leaves half a save.
 bool writeFile(const std::string& path, const std::string& text) {
     if (path.empty()) {
         fc::Log::warning("no data folder: the cloud file is not kept");
         return false;
     }
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            fc::Log::warning("cannot write " + part);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(part, path, ec);
-    if (ec) fc::Log::warning("cannot write " + path + ": " + ec.message());
-    return !ec;
+    const std::string problem = fc::TextFile::replace(path, text);
+    if (!problem.empty()) fc::Log::warning(problem);
+    return problem.empty();
 }
 
-std::optional<int> wholeInt(const std::string& text) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
-}
+std::optional<int> wholeInt(const std::string& text) { return CloudSaveText::intField(text, false); }
 
 void saveToSlot(const char* slot, const std::string& text) {
     try {

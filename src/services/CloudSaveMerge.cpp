@@ -98,8 +98,11 @@ bool CloudSaveMerge::merge(const std::string& text, const std::string* groupsFro
     }
     Writes w;
     for (const CloudSaveText::Group& g : parsed.groups) mergeGroup(g, w);
-    for (auto& [key, values] : w.arrays) PrefCodec::storeIntArray(key, values);
-    for (auto& [key, value] : w.ints) fc::Prefs::setInt(key, value);
+    {
+        fc::Prefs::Batch oneWrite;  // all of the merge reaches the disk together, or none of it
+        for (auto& [key, values] : w.arrays) PrefCodec::storeIntArray(key, values);
+        for (auto& [key, value] : w.ints) fc::Prefs::setInt(key, value);
+    }
     fc::Log::info("cloud save merged: " + std::to_string(w.arrays.size() + w.ints.size()) + " keys raised");
     return true;
 }

@@ -155,8 +155,12 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-std::optional<int> parseInt(std::string_view field) {
-    std::string_view s = trimmed(field);
+std::optional<int> parseInt(std::string_view field) { return CloudSaveText::intField(field); }
+
+}  // namespace
+
+std::optional<int> CloudSaveText::intField(std::string_view field, bool spaces) {
+    std::string_view s = spaces ? trimmed(field) : field;
     if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
         if (!s.empty() && s.front() == '-') return std::nullopt;
@@ -167,6 +171,8 @@ std::optional<int> parseInt(std::string_view field) {
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;  // also out of range
     return v;
 }
+
+namespace {
 
 std::optional<bool> parseBool(std::string_view field) {
     std::string_view s = trimmed(field);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The cloud save as text: nine sections (marker line, value lines of comma-separated fields of which
@@ -53,6 +55,9 @@ public:
 
     // The text of `groups` in the same format, lines ended by a line feed.
     static std::string compose(const std::vector<Group>& groups);
+
+    // An int field: a decimal 32-bit integer with an optional sign and, when `spaces`, spaces around it.
+    static std::optional<int> intField(std::string_view field, bool spaces = true);
 
     // Lines split at LF, CR or CRLF.
     static std::vector<std::string> splitLines(const std::string& text);

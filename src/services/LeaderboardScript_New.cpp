@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "CloudSave.h"
 #include "core/PrefCodec.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -21,7 +22,22 @@ void LeaderboardScript_New::describe(fc::Fields& f) {
     f.field("leaderboardId", leaderboardId);
     f.methodInt("submitScore", [this](int score) { submitScore(score); });
     f.methodText("reportAchievement", [this](const std::string& id) { reportAchievement(id); });
+    f.methodText("onSaved", [this](const std::string& t) { onSaved(t); });
+    f.methodText("onLoadGame", [this](const std::string& t) { onLoadGame(t); });
+    f.methodText("onServicesConnected", [this](const std::string& t) { onServicesConnected(t); });
+    f.methodText("savecloudData", [this](const std::string& t) { savecloudData(t); });
+    f.methodText("ReadGameDataLocally_afterLoading",
+                 [this](const std::string& t) { ReadGameDataLocally_afterLoading(t); });
 }
+
+void LeaderboardScript_New::onSaved(const std::string& text) { CloudSave::onSaved(text, *this); }
+void LeaderboardScript_New::onLoadGame(const std::string& text) { CloudSave::onLoadGame(text); }
+void LeaderboardScript_New::onServicesConnected(const std::string&) { CloudSave::onServicesConnected(); }
+void LeaderboardScript_New::savecloudData(const std::string& text) { CloudSave::savecloudData(text); }
+void LeaderboardScript_New::ReadGameDataLocally_afterLoading(const std::string&) {
+    CloudSave::ReadGameDataLocally_afterLoading();
+}
+void LeaderboardScript_New::MakeScreenshotAndSaveGameData() { CloudSave::uploadProgress(*this); }
 
 void LeaderboardScript_New::submitScore(int score) {
     if (!testingId()) return;

@@ -22,6 +22,17 @@ public:
     // Only while "isTestingId" is set; through the host's "CallUnlockIncrementalAchievements".
     void incrementAchievement(const std::string& id, int steps);
 
+    // The native host's calls back, by name with one text argument (the cloud save).
+    void onSaved(const std::string& text);
+    void onLoadGame(const std::string& text);
+    void onServicesConnected(const std::string& text);
+    void savecloudData(const std::string& text);
+    void ReadGameDataLocally_afterLoading(const std::string& text);
+
+    // After a purchase: uploads the player's progress as it stands now, one second later, even when the
+    // caller loads another scene at once.
+    void MakeScreenshotAndSaveGameData();
+
     // The component on "Engine", as play components find it at their creation; empty without it.
     static fc::Ref<LeaderboardScript_New> onEngine();
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "services/LeaderboardScript_New.h"
 #include "stations/StationObjects.h"
 
 namespace {
@@ -94,9 +95,10 @@ void LevelPromptPanel::showNoCoins() {
     fc::setActive(prompt_trans, true);
 }
 
-// The cloud save's upload of the new purchase is started here once the cloud save exists; until then a
-// purchase is kept in the preferences only.
-void LevelPromptPanel::startCloudSaveUpload() {}
+// On the persistent game-services component, so the upload outlives the scene load that follows.
+void LevelPromptPanel::startCloudSaveUpload() {
+    if (auto lsn = LeaderboardScript_New::onEngine()) lsn->MakeScreenshotAndSaveGameData();
+}
 
 void LevelPromptPanel::sell(const Offer& offer) {
     const int coins = fc::Prefs::getInt("Total_Cash");

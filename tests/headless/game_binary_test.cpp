@@ -110,4 +110,11 @@ TEST(GameBinary, HelpPrintsTheOptions) {
     EXPECT_TRUE(has(r.out, "--until-quit")) << r.out;
 }
 
+TEST(GameBinary, OpensTheSaladBarAtALevelGivenOnTheCommandLine) {
+    auto r = runGame(
+        {"--headless", "--scene", "saladBar_gameplay", "--static", "level_saladBar.selected_level=31", "--script", "-"},
+        "frames 1\nexpect label mint 04\nexpect label sec 23\nexpect label remaingCustomer 23\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+}
+
 }  // namespace

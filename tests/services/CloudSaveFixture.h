@@ -76,17 +76,52 @@ inline std::string editFields(const std::string& text, const std::string& marker
     return out;
 }
 
+// A played profile: every key of the three tables and the level arrays hold values of their own.
+inline void playProfile() {
+    int n = 1;
+    for (auto* r : {&CloudSaveText::breakfastBar(), &CloudSaveText::cupcakeShop(), &CloudSaveText::saladBar()}) {
+        std::vector<int> open(static_cast<size_t>(r->levels), 0), stars(static_cast<size_t>(r->levels), 0);
+        for (int i = 0; i < 7 + n % 5; ++i) open[static_cast<size_t>(i)] = 1;
+        for (int i = 0; i < 7; ++i) stars[static_cast<size_t>(i)] = (i + n) % 4;
+        PrefCodec::storeIntArray(r->unlockKey, open);
+        PrefCodec::storeIntArray(r->starKey, stars);
+        for (const auto& k : r->keys)
+            if (k.name) fc::Prefs::setInt(k.name, k.isBool() ? n++ % 2 : 1 + n++ % k.hi);
+    }
+}
+
+// Every key of the three tables and the level arrays reads as it did in `played`.
+inline void expectSameProgress(const std::map<std::string, fc::PrefValue>& played) {
+    for (auto* r : {&CloudSaveText::breakfastBar(), &CloudSaveText::cupcakeShop(), &CloudSaveText::saladBar()}) {
+        for (const char* key : {r->unlockKey, r->starKey}) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(fc::Prefs::getString(key), std::get<std::string>(played.at(key)));
+        }
+        for (const auto& k : r->keys) {
+            if (!k.name) continue;
+            SCOPED_TRACE(k.name);
+            const int was = std::get<int>(played.at(k.name));
+            if (k.rule == CloudSaveText::Rule::Off)
+                EXPECT_EQ(PrefCodec::loadBool(k.name, true), was == 1);
+            else
+                EXPECT_EQ(fc::Prefs::getInt(k.name), was);
+        }
+    }
+}
+
+inline std::map<std::string, fc::PrefValue> prefSnapshot() {
+    std::map<std::string, fc::PrefValue> out;
+    for (const auto& k : fc::Prefs::store().keys()) out[k] = *fc::Prefs::store().get(k);
+    return out;
+}
+
 // A device with a store of its own; `merge` hands a text over as the host would (it is also the text the
 // groups are decided on).
 class CloudDevice : public ::testing::Test {
 protected:
     std::unique_ptr<GameHarness> h = std::make_unique<GameHarness>();
 
-    static std::map<std::string, fc::PrefValue> snapshot() {
-        std::map<std::string, fc::PrefValue> out;
-        for (const auto& k : fc::Prefs::store().keys()) out[k] = *fc::Prefs::store().get(k);
-        return out;
-    }
+    static std::map<std::string, fc::PrefValue> snapshot() { return prefSnapshot(); }
     static bool merge(const std::string& text) { return CloudSaveMerge::merge(text, &text); }
 
     static void openLevels(const char* key, int levels, int open) {

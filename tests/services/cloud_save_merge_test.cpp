@@ -153,16 +153,7 @@ TEST_F(CloudDevice, ATextDeliveredWithGroupsTheFileLacksIsRefused) {
 }
 
 TEST_F(CloudDevice, AFreshInstallTakesEveryKeyOfAComposedSave) {
-    // A played profile: every key of the three tables and the level arrays hold values of their own.
-    int n = 1;
-    for (auto* r : {&Text::breakfastBar(), &Text::cupcakeShop(), &Text::saladBar()}) {
-        openLevels(r->unlockKey, r->levels, 7 + n % 5);
-        std::vector<int> stars;
-        for (int i = 0; i < 7; ++i) stars.push_back((i + n) % 4);
-        setStars(r->starKey, r->levels, stars);
-        for (const auto& k : r->keys)
-            if (k.name) fc::Prefs::setInt(k.name, k.isBool() ? n++ % 2 : 1 + n++ % k.hi);
-    }
+    playProfile();
     const std::string saved = CloudSaveMerge::composeCurrent();
     const auto played = snapshot();
 
@@ -170,21 +161,7 @@ TEST_F(CloudDevice, AFreshInstallTakesEveryKeyOfAComposedSave) {
     h = std::make_unique<GameHarness>();  // a new phone
     ASSERT_TRUE(fc::Prefs::store().keys().empty());
     ASSERT_TRUE(merge(saved));
-    for (auto* r : {&Text::breakfastBar(), &Text::cupcakeShop(), &Text::saladBar()}) {
-        for (const char* key : {r->unlockKey, r->starKey}) {
-            SCOPED_TRACE(key);
-            EXPECT_EQ(fc::Prefs::getString(key), std::get<std::string>(played.at(key)));
-        }
-        for (const auto& k : r->keys) {
-            if (!k.name) continue;
-            SCOPED_TRACE(k.name);
-            const int was = std::get<int>(played.at(k.name));
-            if (k.rule == Text::Rule::Off)
-                EXPECT_EQ(PrefCodec::loadBool(k.name, true), was == 1);
-            else
-                EXPECT_EQ(fc::Prefs::getInt(k.name), was);
-        }
-    }
+    expectSameProgress(played);
     EXPECT_EQ(CloudSaveMerge::composeCurrent(), saved);
 }
 

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "CloudSaveFixture.h"
+#include "StandInHost.h"
 #include "platform/engine/Time.h"
-#include "platform/host/DesktopHost.h"
 #include "services/CloudSave.h"
 #include "services/LeaderboardScript_New.h"
 
@@ -34,12 +34,6 @@ protected:
     }
     ~CloudUpload() override { resetHost(); }
 
-    static fc::DesktopHost& host() { return fc::DesktopHost::standIn(); }
-    static void resetHost() {
-        host().clear();
-        host().setFailing(false);
-        host().setSignedIn(true);
-    }
     LeaderboardScript_New& lsn() { return h->component<LeaderboardScript_New>("Engine"); }
     int saves(const char* slot) const {
         int n = 0;

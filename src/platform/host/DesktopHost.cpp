@@ -1,10 +1,31 @@
 #include "DesktopHost.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "../engine/Engine.h"
+#include "../engine/GameObject.h"
 #include "../engine/Log.h"
 
 namespace fc {
+
+namespace {
+// The host answers later, on the main thread at the next step, by calling a method of "Engine" by name:
+// every component there that has it (a developer panel on "Engine" hears the callbacks too).
+void callBackLater(const std::string& method, const std::string& text) {
+    if (!Engine::exists()) return;
+    Engine::get().post([method, text] {
+        GameObject* engine = GameObject::findAny("Engine");
+        bool received = false;
+        if (engine) {
+            const auto components = engine->components();  // a callback may add components
+            for (const auto& c : components)
+                if (!c->isDestroyed() && c->invokeWithText(method, text)) received = true;
+        }
+        if (!received) Log::warning("host callback " + method + ": no receiver");
+    });
+}
+}  // namespace
 
 void DesktopHost::record(const std::string& method, const std::vector<std::string>& args) {
     calls_.push_back({method, args});
@@ -14,7 +35,10 @@ void DesktopHost::record(const std::string& method, const std::vector<std::strin
     if (failing_) throw HostError("host call " + method + " failed");
 }
 
-void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) { record(method, args); }
+void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
+    record(method, args);
+    cloud_.handle(method, args, callBackLater);
+}
 
 bool DesktopHost::callBool(const std::string& method, const std::vector<std::string>& args) {
     record(method, args);
@@ -33,7 +57,11 @@ int DesktopHost::count(const std::string& method, const std::vector<std::string>
 
 DesktopHost& DesktopHost::standIn() {
     // Never freed: components may still call it while statics are torn down.
-    static DesktopHost* host = new DesktopHost();
+    static DesktopHost* host = [] {
+        auto* h = new DesktopHost();
+        if (const char* dir = std::getenv("FC_HOST_CLOUD_DIR")) h->cloud().setFolder(dir);
+        return h;
+    }();
     return *host;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NativeHost.h"
+#include "StandInCloudSlots.h"
 
 namespace fc {
 
@@ -30,12 +31,17 @@ public:
     int count(const std::string& method, const std::vector<std::string>& args) const;
     void clear() { calls_.clear(); }
 
+    // The cloud slots of "saveGameState" and "loadGameState"; their folder is the setting
+    // FC_HOST_CLOUD_DIR (the window falls back to a folder beside the user's data folder).
+    StandInCloudSlots& cloud() { return cloud_; }
+
     // The stand-in that NativeHost::get() answers with when no other host is installed.
     static DesktopHost& standIn();
 
 private:
     void record(const std::string& method, const std::vector<std::string>& args);
     std::vector<HostCall> calls_;
+    StandInCloudSlots cloud_;
     bool signedIn_ = true;
     bool failing_ = false;
 };

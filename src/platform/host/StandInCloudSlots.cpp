@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "../engine/Log.h"
+#include "../engine/TextFile.h"
 #include "NativeHost.h"
 
 namespace fc {
@@ -32,11 +31,7 @@ std::optional<std::string> StandInCloudSlots::read(const std::string& slot) cons
         auto it = memory_.find(slot);
         return it == memory_.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
-    std::ifstream in(pathOf(slot), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return TextFile::read(pathOf(slot));
 }
 
 void StandInCloudSlots::write(const std::string& slot, const std::string& text) {
@@ -47,15 +42,8 @@ void StandInCloudSlots::write(const std::string& slot, const std::string& text) 
     }
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    // Written aside and renamed, so a slot is never left half written.
-    const std::string path = pathOf(slot), part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) throw HostError("cloud slot " + slot + " could not be written in " + folder_);
-    }
-    std::filesystem::rename(part, path, ec);
-    if (ec) throw HostError("cloud slot " + slot + " could not be written: " + ec.message());
+    if (std::string problem = TextFile::replace(pathOf(slot), text); !problem.empty())
+        throw HostError("cloud slot " + slot + ": " + problem);
 }
 
 void StandInCloudSlots::clear() { memory_.clear(); }
