@@ -217,7 +217,7 @@ TEST_F(CupcakeDecision, TheFailurePromptLeadsToTheShopTheLevelScreenOrAReplay) {
     loader().levelCompleteConditons();
     h->tap("Window-Failed/prompt/home");
     h->advance(0.5);
-    EXPECT_TRUE(h->logged("Scene 'home_cupcake'"));
+    EXPECT_EQ(h->scene(), "home_cupcake");
 
     open(2);
     set(0, 0, true, 0);

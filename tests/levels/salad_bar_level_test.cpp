@@ -190,7 +190,7 @@ TEST_F(SaladBarLevel, HomeFromTheFailedPromptGoesToTheLevelScreen) {
     ASSERT_TRUE(h->active("Window-Failed"));
     h->tap("Window-Failed/prompt/home");
     h->advance(0.5);
-    EXPECT_TRUE(h->logged("levelScreen_saladbar"));
+    EXPECT_EQ(h->scene(), "levelScreen_saladbar");
 }
 
 }  // namespace

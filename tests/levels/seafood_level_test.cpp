@@ -278,7 +278,7 @@ TEST_F(SeaFoodLevel, HomeFromTheFailedPromptAsksForTheSeaFoodLevelScreen) {
     h->advance(1);
     h->tap("Window-Failed/prompt/home");
     h->advance(0.5);
-    EXPECT_TRUE(h->logged("levelScreen_forth"));
+    EXPECT_EQ(h->scene(), "levelScreen_forth");
 }
 
 TEST_F(SeaFoodLevel, ReplayLoadsThePlaySceneByName) {
