@@ -550,39 +550,26 @@ void AdEngine::ShowRewardedVideo() {
 
 // ---- banners -----------------------------------------------------------------------------------------------------
 
-void AdEngine::UnHide_Ads() {
-    if (bannerPriority.empty()) return;
-    is_banner = true;
-    switch (bannerId) {
-        case 3:
-            if (network3Ready()) AdsManager::instance->ShowBanner(BannerPos::Bottom_Center);
-            break;
-        case 4:
-            if (is_NET4_Configured) RequestBannerAd(false);
-            break;
-        case 6:
-            LoadBanner(2);
-            break;
-        default:
-            break;
-    }
-}
+void AdEngine::UnHide_Ads() { showBannerOf(BannerPos::Bottom_Center, false, 2); }
 
-void AdEngine::UnHide_Ads(bool Top) {
+// The top variant puts networks 3 and 6 at the top and network 4 where asked.
+void AdEngine::UnHide_Ads(bool Top) { showBannerOf(BannerPos::Top_Center, Top, 1); }
+
+void AdEngine::showBannerOf(BannerPos net3Position, bool net4Top, int net6Position) {
     if (bannerPriority.empty()) return;
     is_banner = true;
     switch (bannerId) {
         case 3:
-            if (network3Ready()) AdsManager::instance->ShowBanner(BannerPos::Top_Center);
+            if (network3Ready()) AdsManager::instance->ShowBanner(net3Position);
             break;
         case 4:
-            if (is_NET4_Configured) RequestBannerAd(Top);
+            if (is_NET4_Configured) RequestBannerAd(net4Top);
             break;
         case 6:
-            LoadBanner(1);
+            LoadBanner(net6Position);
             break;
         default:
-            break;
+            break;  // 7 and unknown codes show nothing
     }
 }
 

@@ -14,6 +14,9 @@
 namespace fc {
 class HttpRequest;
 }
+namespace Net3Ads {
+enum class BannerPos : int;
+}
 
 // The one ad coordinator, on the persistent object "Engine". It asks the configuration server once per run
 // which networks serve banners, interstitials and rewarded videos, in which order, and runs each kind as a
@@ -125,6 +128,7 @@ public:
     void Destroy_adview();
 
 private:
+    void showBannerOf(Net3Ads::BannerPos net3Position, bool net4Top, int net6Position);
     void sceneStartStep();
     void startRequest(const std::string& path, const char* routine,
                       fc::Routine (AdEngine::*answer)(std::unique_ptr<fc::HttpRequest>));

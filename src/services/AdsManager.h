@@ -12,7 +12,7 @@ namespace Net3Ads {
 class IntersitialNet3;
 class RewardNet3;
 
-enum class BannerPos { Top_Center = 0, Bottom_Center = 1 };
+enum class BannerPos : int { Top_Center = 0, Bottom_Center = 1 };
 
 // Network 3's adapter: starts its SDK, runs its banner and hands full-screen requests to two listeners that
 // route every answer to the ad coordinator and report it to analytics.

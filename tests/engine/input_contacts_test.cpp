@@ -15,9 +15,15 @@ public:
     void onPointerDown() override { journal().push_back(gameObject()->name() + ":down"); }
     void onPointerDrag() override { journal().push_back(gameObject()->name() + ":drag"); }
     void onPointerUp() override { journal().push_back(gameObject()->name() + ":up"); }
-    void onContactEnter(Collider2D& o) override { journal().push_back(gameObject()->name() + ":enter:" + o.gameObject()->name()); }
-    void onContactStay(Collider2D& o) override { journal().push_back(gameObject()->name() + ":stay:" + o.gameObject()->name()); }
-    void onContactExit(Collider2D& o) override { journal().push_back(gameObject()->name() + ":exit:" + o.gameObject()->name()); }
+    void onContactEnter(Collider2D& o) override {
+        journal().push_back(gameObject()->name() + ":enter:" + o.gameObject()->name());
+    }
+    void onContactStay(Collider2D& o) override {
+        journal().push_back(gameObject()->name() + ":stay:" + o.gameObject()->name());
+    }
+    void onContactExit(Collider2D& o) override {
+        journal().push_back(gameObject()->name() + ":exit:" + o.gameObject()->name());
+    }
 };
 FC_REGISTER_COMPONENT(Touchy)
 
@@ -120,4 +126,25 @@ TEST(Contacts, CollidersOfDestroyedObjectsAreNeverTouchedAgain) {
         e.step();
     }
     EXPECT_EQ(e.engine->contacts().contactCount(), 0u);
+}
+
+// Contacts come in creation order of the colliders, whatever their places: a row built from right to left,
+// each box touching its neighbours, with boxes far apart in between that meet nothing.
+TEST(Contacts, DeliveryFollowsCreationOrderNotPlace) {
+    journal().clear();
+    BareEngine e;
+    box("d", {1.8f, 0});
+    box("far1", {40, 40});
+    box("c", {1.2f, 0});
+    box("b", {0.6f, 0});
+    box("far2", {-40, 40});
+    box("a", {0, 0});
+    e.step();
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"d:enter:c", "c:enter:d", "c:enter:b", "b:enter:c", "b:enter:a", "a:enter:b"}));
+    journal().clear();
+    GameObject::find("c")->setPosition({40, 40.5f});  // onto far1
+    e.step();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"d:exit:c", "c:exit:d", "c:exit:b", "b:exit:c", "far1:enter:c",
+                                                   "c:enter:far1", "b:stay:a", "a:stay:b"}));
 }

@@ -61,7 +61,9 @@ TEST_P(PrefStoreContract, RemoveClearAndSortedKeys) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, PrefStoreContract,
     ::testing::Values(StoreCase{"Memory", [](const std::string&) { return std::make_shared<fc::MemoryPrefStore>(); }},
-                      StoreCase{"Sqlite", [](const std::string& d) { return fc::SqlitePrefStore::open(d); }}),
+                      StoreCase{"Sqlite", [](const std::string& d) { return fc::SqlitePrefStore::open(d); }},
+                      StoreCase{"SqliteScratch",
+                                [](const std::string& d) { return fc::SqlitePrefStore::openScratch(d); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PrefsFacade : public ::testing::Test {

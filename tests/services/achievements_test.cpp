@@ -8,6 +8,7 @@
 #include "StandInHost.h"
 #include "core/PrefCodec.h"
 #include "platform/prefs/Prefs.h"
+#include "services/AchievementIds.h"
 #include "services/Achievements.h"
 #include "services/LeaderboardScript_New.h"
 
@@ -91,7 +92,10 @@ TEST_F(AchievementScene, BreakfastBarThresholds) {
              {{"gameDayCount", 100}},
              {"unlock achievement_celebration_time."},
              {{"gameDayCount", 0}}},
-            {"twelve days in a row", {{"rowDayCount", 12}}, {"step achievement_days_in_a_row 1"}, {{"rowDayCount", 0}}},
+            {"twelve days in a row",
+             {{"rowDayCount", 12}},
+             {std::string("step ") + AchievementIds::daysInARow + " 1"},
+             {{"rowDayCount", 0}}},
             {"earnings step once, the rest is not kept",
              {{"totalEarnings", 30000}},
              {"step achievement_earnings 1"},

@@ -321,3 +321,24 @@ TEST_F(AdWaterfall, Network3TestModeFollowsTheBuild) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StandInSetting, ReadsNetworkKindAndOutcomeAndRefusesABadEntryWhole) {
+    auto& ads = fc::StandInAds::get();
+    ads.reset();
+    EXPECT_TRUE(ads.configure("3=fail-load,6.rewarded=complete,all.banner=fail-show"));
+    EXPECT_EQ(ads.outcome(3, AdKind::Interstitial), StandInOutcome::FailLoad);
+    EXPECT_EQ(ads.outcome(3, AdKind::Banner), StandInOutcome::FailShow);
+    EXPECT_EQ(ads.outcome(6, AdKind::Rewarded), StandInOutcome::Complete);
+    EXPECT_EQ(ads.outcome(6, AdKind::Interstitial), StandInOutcome::Load);
+    EXPECT_EQ(ads.outcome(4, AdKind::Banner), StandInOutcome::FailShow);
+
+    for (const char* bad : {"5=load", "3=never", "3.video=load", "3", "4=load,x"}) {
+        EXPECT_FALSE(ads.configure(std::string("4=complete,") + bad)) << bad;
+        EXPECT_EQ(ads.outcome(4, AdKind::Interstitial), StandInOutcome::Load) << bad;
+    }
+    ads.reset();
+}
+
+}  // namespace

@@ -10,7 +10,9 @@
 GameHarness::GameHarness(HarnessOptions options) {
     fc::Log::clear();
     fc::StaticRegistry::resetAll();
-    if (options.tempFolder) {
+    if (options.store) {
+        store_ = options.store;
+    } else if (options.tempFolder) {
         temp_ = std::make_unique<fc::TempDir>();
         dataDir_ = temp_->path();
         store_ = fc::SqlitePrefStore::open(dataDir_);

@@ -20,6 +20,7 @@ struct HarnessOptions {
     uint64_t seed = 1;
     bool bootstrap = false;   // build the persistent "Engine" object before the first scene, as the game does
     bool tempFolder = false;  // a real SQLite store in a fresh folder instead of memory
+    std::shared_ptr<fc::PrefStore> store = nullptr;  // when given, this store instead of either
 };
 
 // The game, headless, for scenario tests: a fresh store, a fixed seed and the game's start values for every

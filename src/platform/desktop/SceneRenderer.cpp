@@ -279,7 +279,7 @@ void SceneRenderer::drawAds(const Letterbox& box) {
     }
     const auto& screen = ads.fullScreen();
     if (!screen) return;
-    fillRounded(toBox(0, 0, Camera::kScreenWidth, Camera::kScreenHeight), 0, {0.05f, 0.05f, 0.1f, 0.97f});
+    fillRounded(toBox(0, 0, Camera::kScreenWidth, Camera::kScreenHeight), 0, {0.05f, 0.05f, 0.1f, 1});
     const std::string what = screen->rewarded ? " rewarded video" : " interstitial";
     Box title = toBox(0, 260, Camera::kScreenWidth, 80);
     drawLine("Ad network " + std::to_string(screen->network) + what, 40 * box.scale, ink, title.x + title.w / 2,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Fields.h"
@@ -15,12 +16,18 @@ namespace fc {
 class GameObject;
 class Collider2D;
 
-// Declares the class name (as scene files spell it) and the run-time registration hook.
-#define FC_COMPONENT(Name)                                              \
-public:                                                                 \
-    static constexpr const char* kClassName = #Name;                    \
-    const char* className() const override { return kClassName; }       \
-                                                                        \
+// Declares the class name (as scene files spell it) and which of start() and update() the class has:
+// a component with neither never joins the start and update passes.
+#define FC_COMPONENT(Name)                                                                        \
+public:                                                                                           \
+    static constexpr const char* kClassName = #Name;                                              \
+    const char* className() const override { return kClassName; }                                 \
+    unsigned frameHooks() const override {                                                        \
+        using Plain = void (::fc::Component::*)();                                                \
+        return (std::is_same_v<decltype(&Name::start), Plain> ? 0u : ::fc::Component::kStarts) |  \
+               (std::is_same_v<decltype(&Name::update), Plain> ? 0u : ::fc::Component::kUpdates); \
+    }                                                                                             \
+                                                                                                  \
 private:
 
 class Component : public std::enable_shared_from_this<Component> {
@@ -31,6 +38,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     virtual const char* className() const = 0;
+    static constexpr unsigned kStarts = 1, kUpdates = 2;
+    virtual unsigned frameHooks() const { return kStarts | kUpdates; }
 
     GameObject* gameObject() const { return owner_; }
     Ref<GameObject> gameObjectRef() const;

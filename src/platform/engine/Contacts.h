@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Math.h"
@@ -23,7 +27,10 @@ struct ContactOutline {
 class ContactTracker {
 public:
     void update();
-    void clear() { pairs_.clear(); }
+    void clear() {
+        pairs_.clear();
+        pairKeys_.clear();
+    }
     size_t contactCount() const { return pairs_.size(); }
 
 private:
@@ -31,7 +38,17 @@ private:
         std::shared_ptr<Component> a, b;  // keep a destroyed collider (and its object) readable for its exit
         std::shared_ptr<GameObject> oa, ob;
     };
-    std::vector<Pair> pairs_;
+    // A pair by the serials of its two colliders, lower first.
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    struct PairKeyHash {
+        size_t operator()(const PairKey& k) const {
+            return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+        }
+    };
+    static PairKey keyOf(const Pair& p);
+
+    std::vector<Pair> pairs_;  // in delivery order
+    std::unordered_set<PairKey, PairKeyHash> pairKeys_;
     std::vector<ContactOutline> outlines_;  // reused step to step
 };
 

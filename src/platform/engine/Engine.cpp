@@ -241,10 +241,13 @@ void Engine::requestDestroy(GameObject* o, int64_t atUnits) { destroys_.push_bac
 
 void Engine::componentAdded(Component* c) {
     c->serial_ = nextSerial_++;
-    updateList_.push_back(c);
-    updateListDirty_ = true;
+    const unsigned hooks = c->frameHooks();
+    if (hooks & Component::kUpdates) {
+        updateList_.push_back(c);
+        updateListDirty_ = true;
+    }
     if (dynamic_cast<Collider2D*>(c)) colliders_.push_back(c);
-    toStart_.push_back(c);
+    if (hooks) toStart_.push_back(c);
     if (!SceneLoader::building() && c->owner_->activeInHierarchy_) awakeComponent(c);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
 
 #include "Contacts.h"
 #include "Engine.h"
@@ -156,35 +158,59 @@ void ContactTracker::update() {
         if (liveCollider(c)) cols.push_back(static_cast<Collider2D*>(c));
     outlines_.resize(cols.size());
     for (size_t i = 0; i < cols.size(); ++i) outlines_[i].of(*cols[i]);
-    std::vector<Pair> now;
-    for (size_t i = 0; i < cols.size(); ++i)
-        for (size_t j = i + 1; j < cols.size(); ++j) {
+
+    // Sort and sweep along x: only colliders whose boxes share some x are tested. The pairs found are put back
+    // in the order a test of every pair in creation order gives, so that contacts are delivered in that order.
+    std::vector<uint32_t> byLeft;
+    byLeft.reserve(cols.size());
+    for (uint32_t i = 0; i < cols.size(); ++i)
+        if (!std::isnan(outlines_[i].x0) && !std::isnan(outlines_[i].x1)) byLeft.push_back(i);  // NaN meets nothing
+    std::sort(byLeft.begin(), byLeft.end(), [this](uint32_t a, uint32_t b) {
+        return outlines_[a].x0 < outlines_[b].x0 || (outlines_[a].x0 == outlines_[b].x0 && a < b);
+    });
+    std::vector<std::pair<uint32_t, uint32_t>> found;
+    for (size_t k = 0; k < byLeft.size(); ++k) {
+        const ContactOutline& a = outlines_[byLeft[k]];
+        for (size_t m = k + 1; m < byLeft.size() && outlines_[byLeft[m]].x0 <= a.x1; ++m) {
+            uint32_t i = std::min(byLeft[k], byLeft[m]), j = std::max(byLeft[k], byLeft[m]);
             if (cols[i]->gameObject() == cols[j]->gameObject()) continue;
-            if (outlinesOverlap(outlines_[i], outlines_[j]))
-                now.push_back({cols[i]->shared_from_this(), cols[j]->shared_from_this(),
-                               cols[i]->gameObject()->shared_from_this(), cols[j]->gameObject()->shared_from_this()});
+            if (outlinesOverlap(outlines_[i], outlines_[j])) found.emplace_back(i, j);
         }
-    auto same = [](const Pair& x, const Pair& y) { return (x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a); };
-    auto contains = [&](const std::vector<Pair>& v, const Pair& p) {
-        return std::any_of(v.begin(), v.end(), [&](const Pair& q) { return same(p, q); });
-    };
-    std::vector<Pair> prev = std::move(pairs_);
-    pairs_ = now;
+    }
+    std::sort(found.begin(), found.end());
+
+    std::vector<Pair> now;
+    now.reserve(found.size());
+    std::unordered_set<PairKey, PairKeyHash> nowKeys;
+    for (auto [i, j] : found) {
+        now.push_back({cols[i]->shared_from_this(), cols[j]->shared_from_this(),
+                       cols[i]->gameObject()->shared_from_this(), cols[j]->gameObject()->shared_from_this()});
+        nowKeys.insert(keyOf(now.back()));
+    }
+    std::vector<Pair> prev = std::exchange(pairs_, std::move(now));
+    std::unordered_set<PairKey, PairKeyHash> prevKeys = std::exchange(pairKeys_, std::move(nowKeys));
+    // Callbacks see this step's pairs already stored; the copy keeps them alive whatever a callback destroys.
+    const std::vector<Pair> current = pairs_;
     for (auto& p : prev)
-        if (!contains(now, p)) {
+        if (!pairKeys_.contains(keyOf(p))) {
             deliver(p.a, p.b, 0);
             deliver(p.b, p.a, 0);
         }
-    for (auto& p : now)
-        if (!contains(prev, p)) {
+    for (auto& p : current)
+        if (!prevKeys.contains(keyOf(p))) {
             deliver(p.a, p.b, 1);
             deliver(p.b, p.a, 1);
         }
-    for (auto& p : now)
-        if (contains(prev, p)) {
+    for (auto& p : current)
+        if (prevKeys.contains(keyOf(p))) {
             deliver(p.a, p.b, 2);
             deliver(p.b, p.a, 2);
         }
+}
+
+ContactTracker::PairKey ContactTracker::keyOf(const Pair& p) {
+    uint64_t a = p.a->serial(), b = p.b->serial();
+    return {std::min(a, b), std::max(a, b)};
 }
 
 }  // namespace fc

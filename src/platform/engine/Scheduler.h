@@ -35,7 +35,6 @@ private:
 
     std::vector<std::unique_ptr<Entry>> waiting_;  // null slots are compacted after a tick
     std::vector<Entry*> running_;                  // resumed and not yet suspended (nested starts)
-    bool ticking_ = false;
 };
 
 }  // namespace fc

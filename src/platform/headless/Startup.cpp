@@ -27,10 +27,11 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     }
     // The player must hear when progress cannot be kept: on standard error (the log echoes there in the
     // window) and in the trace.
-    store_ = SqlitePrefStore::open(dataDir_, [traceSink](const std::string& line) {
+    auto report = [traceSink](const std::string& line) {
         if (!Log::echoing()) std::cerr << "fourcounters: " << line << '\n';
         if (traceSink) traceSink("preferences: " + line);
-    });
+    };
+    store_ = temp_ ? SqlitePrefStore::openScratch(dataDir_, report) : SqlitePrefStore::open(dataDir_, report);
     if (!store_) throw std::runtime_error("cannot open the preference store in " + dataDir_);
     Prefs::use(store_);
     Analytics::useFile(dataDir_ + "/analytics.jsonl");
@@ -43,8 +44,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     engine_ = std::make_unique<Engine>(std::move(eo));
     if (traceSink) engine_->setTraceSink(std::move(traceSink));
 
-    // One durable transaction for the --pref values and the bootstrap's first-run defaults.
-    Prefs::Batch batch;
+    firstRun_ = std::make_unique<Prefs::Batch>();
     for (const auto& p : options_.prefs) {
         if (auto* i = std::get_if<int>(&p.value))
             Prefs::setInt(p.key, *i);
@@ -59,6 +59,7 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
 }
 
 Startup::~Startup() {
+    firstRun_.reset();
     engine_.reset();
     Analytics::useFile("");
     // Let go of the database before its folder goes.
@@ -68,6 +69,7 @@ Startup::~Startup() {
 
 void Startup::loadFirstScene(const std::string& fallback) {
     engine_->loadSceneNow(options_.scene.empty() ? fallback : options_.scene);
+    firstRun_.reset();
 }
 
 }  // namespace fc

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "../prefs/Prefs.h"
 #include "RunOptions.h"
 
 namespace fc {
@@ -37,6 +38,9 @@ private:
     std::string dataDir_;
     std::shared_ptr<PrefStore> store_;
     std::unique_ptr<Engine> engine_;
+    // Everything written before the first scene has woken (--pref values, the bootstrap's and the scene's
+    // first-run defaults) goes to disk in one transaction.
+    std::unique_ptr<Prefs::Batch> firstRun_;
 };
 
 }  // namespace fc

@@ -50,6 +50,9 @@ public:
     // Every problem is logged and also given to `onProblem` (the runner prints them).
     using ProblemSink = std::function<void(const std::string&)>;
     static std::shared_ptr<SqlitePrefStore> open(const std::string& dir, ProblemSink onProblem = {});
+    // The same for a folder that is deleted when the run ends (a headless run's own temporary folder):
+    // nothing is synced, since nothing there outlives the run.
+    static std::shared_ptr<SqlitePrefStore> openScratch(const std::string& dir, ProblemSink onProblem = {});
     ~SqlitePrefStore() override;
     std::optional<PrefValue> get(const std::string& key) const override;
     void set(const std::string& key, const PrefValue& value) override;
@@ -63,6 +66,7 @@ public:
     struct Impl;
 
 private:
+    static std::shared_ptr<SqlitePrefStore> open(const std::string& dir, ProblemSink onProblem, bool scratch);
     explicit SqlitePrefStore(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

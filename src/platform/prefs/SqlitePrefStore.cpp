@@ -123,6 +123,7 @@ struct SqlitePrefStore::Impl {
     bool readOnly = false;  // read as found in a folder that cannot be written; nothing is saved
     std::string notice;     // what the player is told while progress is not being saved
     ProblemSink onProblem;
+    bool scratch = false;  // in a folder deleted when the run ends: nothing is synced
 
     void report(const std::string& line) {
         Log::error(line);
@@ -232,15 +233,24 @@ struct SqlitePrefStore::Impl {
 
         int rc;
         std::string mode;
+        // A new file is set up unsynced and made durable by one checkpoint at the end (two syncs, not seven):
+        // until then it holds nothing to lose.
+        if ((fresh || scratch) && (rc = run("PRAGMA synchronous=OFF")) != SQLITE_OK)
+            return problem(rc, "cannot configure");
         if ((rc = run("PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return problem(rc, "cannot configure");
         if (mode != "wal") Log::warning("Preference database " + path.string() + " runs without a log: " + mode);
-        // FULL syncs the log on every commit: a set has reached the disk when it returns.
-        if ((rc = run("PRAGMA synchronous=FULL")) != SQLITE_OK) return problem(rc, "cannot configure");
-        // A checkpoint cuts the log back to this size, so a disk that filled up once does not stay full.
-        if ((rc = run("PRAGMA journal_size_limit=1048576")) != SQLITE_OK) return problem(rc, "cannot configure");
         if (fresh) {
             rc = run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
             if (rc != SQLITE_OK) return problem(rc, "cannot create table");
+        }
+        // FULL syncs the log on every commit: a set has reached the disk when it returns.
+        if (!scratch && (rc = run("PRAGMA synchronous=FULL")) != SQLITE_OK) return problem(rc, "cannot configure");
+        // A checkpoint cuts the log back to this size, so a disk that filled up once does not stay full.
+        if ((rc = run("PRAGMA journal_size_limit=1048576")) != SQLITE_OK) return problem(rc, "cannot configure");
+        if (scratch) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (fresh && !scratch) {
+            rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+            if (rc != SQLITE_OK) return problem(rc, "cannot write the new file");
             syncDirectory(path.parent_path());
         }
         if (auto p = loadRows()) return p;
@@ -433,9 +443,18 @@ struct SqlitePrefStore::Impl {
     }
 };
 
+std::shared_ptr<SqlitePrefStore> SqlitePrefStore::openScratch(const std::string& dir, ProblemSink onProblem) {
+    return open(dir, std::move(onProblem), true);
+}
+
 std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, ProblemSink onProblem) {
+    return open(dir, std::move(onProblem), false);
+}
+
+std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, ProblemSink onProblem, bool scratch) {
     auto impl = std::make_unique<Impl>();
     impl->onProblem = std::move(onProblem);
+    impl->scratch = scratch;
     auto store = [&impl] { return std::shared_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl))); };
     fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
     impl->path = folder / kFileName;
