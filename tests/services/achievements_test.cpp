@@ -7,6 +7,7 @@
 #include "../support/GameHarness.h"
 #include "StandInHost.h"
 #include "core/PrefCodec.h"
+#include "platform/engine/Resources.h"
 #include "platform/prefs/Prefs.h"
 #include "services/AchievementIds.h"
 #include "services/Achievements.h"
@@ -208,6 +209,19 @@ TEST_F(AchievementScene, TheCelebrationButtonResetsTheDaysBeforeItsReport) {
     a.call_achivement();
     EXPECT_EQ(reported(), Calls{"unlock achievement_celebration_time."});
     EXPECT_EQ(h->prefInt("gameDayCount"), 0);
+}
+
+TEST_F(AchievementScene, TheMenuTemplatesCarryTheComponents) {
+    auto h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
+    PrefCodec::storeBool("isTestingId", true);
+    fc::Prefs::setInt("loss_customerCount", 4);
+    resetHost();
+    fc::Resources::instantiate("menus/Achievements");
+    fc::Resources::instantiate("menus/Achievement_cupcake");
+    h->step();
+    EXPECT_EQ(reported(), Calls{"step achievement_500_customer_lose 4"});
+    EXPECT_TRUE(h->hasPref("toastServe_customerCount"));
+    EXPECT_TRUE(h->hasPref("continusNoLevelWin"));
 }
 
 }  // namespace
