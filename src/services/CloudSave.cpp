@@ -5,7 +5,6 @@
 
 #include "CloudSaveMerge.h"
 #include "LeaderboardScript_New.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TextFile.h"
