@@ -21,8 +21,8 @@
 
 namespace {
 
-// Before the first scene. The game opens on a play scene until the level screens exist, so the first-run
-// flags those screens write are written here.
+// Before the first scene. A run opened on a play scene with --scene skips the level screen, so the
+// tutorial flags that screen writes are written here too.
 void startGame() {
     bootstrapPersistentObjects();
     level::seedTutorialFlags();

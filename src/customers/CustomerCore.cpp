@@ -208,7 +208,10 @@ void CustomerCore::leaveUnpaid(const char* why) {
 fc::Routine CustomerCore::customerTymCounter() {
     co_await fc::Wait::seconds(0.1);
     if (currentTym > 0) {
-        if (!playFrozen() && patienceRunsHere()) currentTym -= 1.0f / customerWaitingTime;
+        if (!playFrozen() && patienceRunsHere()) {
+            currentTym -= 1.0f / customerWaitingTime;
+            onPatienceTick();
+        }
         startRoutine("customerTymCounter");
     }
 }

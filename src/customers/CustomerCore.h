@@ -69,6 +69,8 @@ protected:
     // The price of one order entry for the band, or nothing when the entry is not a served, priced item.
     virtual std::optional<int> priceOf(const fc::GameObject& entry, int band) = 0;
     virtual BarLayout barLayout() const = 0;
+    // After each tick of patience that was not frozen.
+    virtual void onPatienceTick() {}
     // True once the order has been drawn, so an order with no entry is known to be empty.
     virtual bool orderComposed() const { return false; }
     // Counters and achievements of the two ways a customer finishes.

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
 
@@ -110,6 +111,21 @@ void CustomerGeneratorCore::spawn(int k) {
     onSpawned(k, c);
     fc::Engine::get().trace("customer spawned seat " + std::to_string(k) + " look " + std::to_string(thisLook) +
                             " from x " + std::to_string(int(x)));
+}
+
+fc::GameObject* CustomerGeneratorCore::customerFromTemplates(const std::vector<std::string>& templates, int look) {
+    if (look < 1 || look > static_cast<int>(templates.size()) || !fc::Resources::exists(templates[size_t(look - 1)])) {
+        fc::Log::warning("no customer template for look " + std::to_string(look));
+        return nullptr;
+    }
+    return fc::Resources::instantiate(templates[size_t(look - 1)]);
+}
+
+void CustomerGeneratorCore::raiseWhenAllDone(bool& allCustomersDone) {
+    if (currentNoOfCustomers == manager::totalCustomers && !anyCustomerPresent()) {
+        allCustomersDone = true;
+        currentNoOfCustomers = 0;
+    }
 }
 
 bool CustomerGeneratorCore::anyCustomerPresent() {

@@ -40,6 +40,7 @@ public:
     static fc::Ref<fc::GameObject>* seatStatic(int k, fc::Ref<fc::GameObject>& s1, fc::Ref<fc::GameObject>& s2,
                                                fc::Ref<fc::GameObject>& s3, fc::Ref<fc::GameObject>& s4);
 
+
 protected:
     // Seat markers of this level, seats 1 to 4, kept in the restaurant's class statics.
     virtual std::vector<std::string> seatMarkerNames() const = 0;
@@ -65,6 +66,10 @@ protected:
     virtual void onWalkingOut(int /*k*/, fc::GameObject* /*customer*/, bool /*arrived*/) {}
 
     bool anyCustomerPresent();
+    // A customer of a look from a template list (look 1 is its first entry); nothing outside the list.
+    static fc::GameObject* customerFromTemplates(const std::vector<std::string>& templates, int look);
+    // Once the whole quota has come and no seat has a customer, raises the flag and starts the count again.
+    void raiseWhenAllDone(bool& allCustomersDone);
     void spawn(int k);
     fc::Routine generate_customer();
     fc::Routine seatRoutine(int k);

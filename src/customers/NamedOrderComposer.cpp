@@ -35,12 +35,18 @@ void NamedOrderComposer::item_order_no(int i) {
     fc::Ref<fc::GameObject>* slots[3] = {&orderItem1, &orderItem2, &orderItem3};
     int slot = 0;
     while (slot < 3 && *slots[slot]) ++slot;
-    const std::string resource = entryTemplate(i);
-    if (slot == 3 || resource.empty() || !fc::Resources::exists(resource)) return;
-    fc::GameObject* entry = fc::Resources::instantiate(resource);
+    if (slot == 3) return;
+    fc::GameObject* entry = makeEntry(i);
+    if (!entry) return;
     if (fc::GameObject* marker = gameObject()->child("order" + std::to_string(slot + 1)))
         entry->setPosition(marker->position());
     entry->setParent(gameObject(), true);
     if (auto* sprite = entry->getComponent<fc::SpriteRenderer>()) sprite->sortingOrder = 2;
     *slots[slot] = entry->ref();
+}
+
+fc::GameObject* NamedOrderComposer::makeEntry(int code) {
+    const std::string resource = entryTemplate(code);
+    if (resource.empty() || !fc::Resources::exists(resource)) return nullptr;
+    return fc::Resources::instantiate(resource);
 }

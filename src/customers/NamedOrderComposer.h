@@ -31,6 +31,8 @@ protected:
     virtual std::vector<int>* itemsArray() = 0;
     // The entry template of an item code; empty when the code has none.
     virtual std::string entryTemplate(int code) = 0;
+    // A new entry of an item code, made from its template; nothing when the code has none.
+    virtual fc::GameObject* makeEntry(int code);
     virtual int fallbackCode() const = 0;
     virtual void findTable() = 0;
 

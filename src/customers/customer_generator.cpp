@@ -57,12 +57,7 @@ fc::GameObject* customer_generator::makeCustomer(int look) {
 bool customer_generator::levelComplete() const { return loadLevels::isLevelComplete; }
 bool customer_generator::playFrozen() const { return loadLevels::isStoreOpenInGamePlay; }
 
-void customer_generator::quotaCheck() {
-    if (currentNoOfCustomers == manager::totalCustomers && !anyCustomerPresent()) {
-        allCustomersDone = true;
-        currentNoOfCustomers = 0;
-    }
-}
+void customer_generator::quotaCheck() { raiseWhenAllDone(allCustomersDone); }
 
 void customer_generator::onSeated(int k, fc::GameObject* /*customer*/) {
     if (k != 1) return;

@@ -34,36 +34,13 @@ std::vector<std::string> customer_generator_saladBar::seatMarkerNames() const {
 }
 
 fc::GameObject* customer_generator_saladBar::seat(int k) {
-    switch (k) {
-        case 1:
-            return customer1.get();
-        case 2:
-            return customer2.get();
-        case 3:
-            return customer3.get();
-        case 4:
-            return customer4.get();
-        default:
-            return nullptr;
-    }
+    fc::Ref<fc::GameObject>* r = seatStatic(k, customer1, customer2, customer3, customer4);
+    return r ? r->get() : nullptr;
 }
 
 void customer_generator_saladBar::setSeatMarker(int k, fc::GameObject* marker) {
-    fc::Ref<fc::GameObject> r = marker ? marker->ref() : fc::Ref<fc::GameObject>{};
-    switch (k) {
-        case 1:
-            customer1 = r;
-            break;
-        case 2:
-            customer2 = r;
-            break;
-        case 3:
-            customer3 = r;
-            break;
-        default:
-            customer4 = r;
-            break;
-    }
+    if (fc::Ref<fc::GameObject>* r = seatStatic(k, customer1, customer2, customer3, customer4))
+        *r = marker ? marker->ref() : fc::Ref<fc::GameObject>{};
 }
 
 fc::GameObject* customer_generator_saladBar::makeCustomer(int look) {

@@ -4,8 +4,8 @@
 
 #include "LevelProgress.h"
 #include "core/NewSoundController.h"
+#include "core/PrefCodec.h"
 #include "core/manager.h"
-#include "loadLevels.h"
 #include "menus/levelstardata.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
@@ -38,6 +38,15 @@ std::string labelText(GameObject* o) {
 
 }  // namespace
 
+float PlayLevelLoader::twoStarFill(int levelNo) { return levelNo <= 35 ? 0.7f : 0.8f; }
+float PlayLevelLoader::threeStarFill(int levelNo) { return levelNo <= 35 ? 0.9f : 0.95f; }
+
+bool PlayLevelLoader::requirementIn(std::span<const Requirement> table, int levelNo) {
+    for (const auto& r : table)
+        if (r.levelNo == levelNo) return r.isCount ? fc::Prefs::getInt(r.key) >= 1 : PrefCodec::loadBool(r.key);
+    return true;
+}
+
 void PlayLevelLoader::describe(fc::Fields& f) {
     f.field("blk_bg", blk_bg);
     f.field("shutter", shutter);
@@ -66,10 +75,14 @@ void PlayLevelLoader::awake() {
     findSceneObjects();
     fillLevel();
     showLevelStart();
+    startPlay();
+    Billing_New::bannerhideAds();
+}
+
+void PlayLevelLoader::startPlay() {
     // No intro: play starts with the scene.
     fc::setActive(shutter, false);
     startRoutine("timer");
-    Billing_New::bannerhideAds();
 }
 
 void PlayLevelLoader::findSceneObjects() {
@@ -83,6 +96,7 @@ void PlayLevelLoader::findSceneObjects() {
     manager::isTimeOut = false;
     pauseButton_ = GameObject::findRef("pause_btn");
     fc::setActive(pauseButton_, true);
+    if (!blk_bg) blk_bg = GameObject::findRef("blk_bg");
     fc::setActive(blk_bg, false);
     tym_mint = tym_sec = 0;
 
@@ -103,6 +117,7 @@ void PlayLevelLoader::findSceneObjects() {
     fc::setActive(windowFailed_, false);
     fc::setActive(windowPaused_, false);
     fc::setActive(inGamePanel_, true);
+    onSceneObjectsFound();
 }
 
 void PlayLevelLoader::showLevelStart() {
@@ -150,6 +165,7 @@ fc::Routine PlayLevelLoader::timer() {
 }
 
 void PlayLevelLoader::update() {
+    beforeDecision();
     if (levelComplete()) return;
     if (!manager::isTimeOut && !allCustomersDone()) return;
     fc::setActive(windowPaused_, false);
@@ -183,7 +199,7 @@ void PlayLevelLoader::levelWon() {
     fc::Engine::get().trace("level " + std::to_string(levelNo) + " won: cash " + std::to_string(cash) + ", target " +
                             std::to_string(manager::levelTarget));
     startRoutine("levelComplete_routine");
-    if (levelNo < n.levelCount) LevelProgress::unlockNext(n.unlockKey, n.levelCount, levelNo);
+    if (levelNo < n.levelCount) onUnlocksRead(LevelProgress::unlockNext(n.unlockKey, n.levelCount, levelNo));
     const int highScore = fc::Prefs::getInt("HighScore") + cash;
     fc::Prefs::setInt("HighScore", highScore);
     if (auto* lsn = leaderboard_.get()) lsn->submitScore(highScore);
@@ -253,13 +269,14 @@ fc::Routine PlayLevelLoader::levelComplete_routine() {
     NewSoundController::Static->Play_star1();
     fc::setActive(childOf(windowCompleted_, "prompt/star1"), true);
     currentLevelStar = 1;
-    LevelProgress::countWin(levelNo, levelCash(), manager::levelMaximumMoney, leaderboard_.get(), false);
-    if (barFillAmount() >= loadLevels::twoStarFill(levelNo)) {
+    LevelProgress::countWin(levelNo, levelCash(), manager::levelMaximumMoney, leaderboard_.get(),
+                            countsFirstLevelAndBonus());
+    if (barFillAmount() >= twoStarFill(levelNo)) {
         currentLevelStar = 2;
         co_await fc::Wait::seconds(0.3);
         NewSoundController::Static->Play_star2();
         fc::setActive(childOf(windowCompleted_, "prompt/star2"), true);
-        if (barFillAmount() >= loadLevels::threeStarFill(levelNo)) {
+        if (barFillAmount() >= threeStarFill(levelNo)) {
             currentLevelStar = 3;
             co_await fc::Wait::seconds(0.3);
             NewSoundController::Static->Play_star3();
@@ -269,7 +286,7 @@ fc::Routine PlayLevelLoader::levelComplete_routine() {
     co_await fc::Wait::frame();
     manager::totalCash = fc::Prefs::getInt("Total_Cash", manager::totalCash);
     co_await fc::Wait::seconds(0.1);
-    LevelProgress::keepBestStars(n.starKey, n.levelCount, levelNo, currentLevelStar);
+    onStarsKept(LevelProgress::keepBestStars(n.starKey, n.levelCount, levelNo, currentLevelStar));
     fc::Engine::get().trace("level " + std::to_string(levelNo) + " stars " + std::to_string(currentLevelStar));
     setResultButtonsLive(true);
     startRoutine("startAdd");
@@ -332,8 +349,10 @@ void PlayLevelLoader::reloadBtn() {
 
 fc::Routine PlayLevelLoader::reloadCoroutine() {
     co_await fc::Wait::seconds(0.5);
-    fc::SceneManager::loadScene(names().playScene);
+    reloadPlayScene();
 }
+
+void PlayLevelLoader::reloadPlayScene() { fc::SceneManager::loadScene(names().playScene); }
 
 void PlayLevelLoader::nextBtn() {
     leavePause();
@@ -346,6 +365,7 @@ void PlayLevelLoader::chkLevel() {
     const Names n = names();
     const int levelNo = selectedLevel();
     const std::vector<int> unlocks = levelstardata::loadPadded(n.unlockKey, n.levelCount, true);
+    onUnlocksRead(unlocks);
     if (levelstardata::at(unlocks, levelNo - 1) == 0) return;
     if (requirementMet(levelNo)) {
         fc::SceneManager::loadScene(n.playScene);
@@ -361,7 +381,7 @@ void PlayLevelLoader::chkLevel() {
 void PlayLevelLoader::homeBtn() {
     leavePause();
     NewSoundController::Static->Play_btnclick();
-    Billing_New::bannerShowAds();
+    if (bannerOnHome()) Billing_New::bannerShowAds();
     startRoutine("homeCoroutine");
 }
 

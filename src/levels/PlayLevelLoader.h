@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -8,10 +10,11 @@
 class LeaderboardScript_New;
 class LevelPromptPanel;
 
-// The level loader of the salad bar and the sea-food restaurant on "levelLoader": the level table fills the
-// level, the clock starts at once (no intro, no tutorial), the level is decided from the level cash, a win
-// keeps the next unlock and the best stars, and the prompt buttons lead to the restaurant's own scenes.
-// The restaurant classes name their statics, scenes, keys and requirement table.
+// A restaurant's level loader on "levelLoader" (`loadLevels`, `loadLevels_saladBar`, `loadLevels_forth`): the
+// level table fills the level, the clock runs (at once unless the restaurant plays an intro or a tutorial
+// first), the level is decided from the level cash, a win keeps the next unlock and the best stars, and the
+// prompt buttons lead to the restaurant's own scenes. The restaurant classes name their statics, scenes, keys
+// and requirement table.
 class PlayLevelLoader : public fc::Component {
 public:
     // Named by the restaurant classes; this is only the shared part.
@@ -39,6 +42,18 @@ public:
     void store_btn();
     void storeBtn() {}
 
+    // Star thresholds on the cash bar's fill, by level band.
+    static float twoStarFill(int levelNo);
+    static float threeStarFill(int levelNo);
+
+    // A restaurant's table of the items its levels need; levels not listed need none.
+    struct Requirement {
+        int levelNo;
+        const char* key;
+        bool isCount;  // an int count that must be at least 1, else a bought flag
+    };
+    static bool requirementIn(std::span<const Requirement> table, int levelNo);
+
 protected:
     struct Names {
         const char* playScene;
@@ -60,6 +75,19 @@ protected:
     // False when the level needs an item that is not bought yet.
     virtual bool requirementMet(int levelNo) const = 0;
 
+    // The breakfast bar's intro and tutorial, its own level-1 achievements and its mirrors of the arrays;
+    // by default play starts at once and nothing more is kept.
+    virtual void startPlay();
+    virtual void beforeDecision() {}
+    virtual void onSceneObjectsFound() {}
+    virtual bool countsFirstLevelAndBonus() const { return false; }
+    virtual void onUnlocksRead(const std::vector<int>& /*unlocks*/) {}
+    virtual void onStarsKept(const std::vector<int>& /*stars*/) {}
+    virtual void reloadPlayScene();
+    virtual bool bannerOnHome() const { return true; }
+
+    fc::Ref<fc::GameObject> inGamePanel_, pauseButton_;
+
 private:
     fc::Routine timer();
     fc::Routine pauseCoroutine();
@@ -80,7 +108,7 @@ private:
 
     fc::Ref<LevelPromptPanel> levelPrompt_;
     fc::Ref<LeaderboardScript_New> leaderboard_;
-    fc::Ref<fc::GameObject> inGamePanel_, barFill_, pauseButton_, remaingCustomer_;
+    fc::Ref<fc::GameObject> barFill_, remaingCustomer_;
     fc::Ref<fc::GameObject> windowCompleted_, windowFailed_, windowPaused_;
     fc::Ref<fc::GameObject> mint_, sec_, totalCashLabel_, currentCash_, levelTarget_;
 };

@@ -1,7 +1,6 @@
 #include "loadLevels_saladBar.h"
 
 #include "DataEntry_saladBar.h"
-#include "core/PrefCodec.h"
 #include "customers/customer_generator_saladBar.h"
 #include "customers/onCashClick_saladBar.h"
 #include "menus/level_saladBar.h"
@@ -9,7 +8,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/headless/StaticRegistry.h"
-#include "platform/prefs/Prefs.h"
 #include "shops/showLevelPrompt_saladBar.h"
 
 FC_REGISTER_COMPONENT(loadLevels_saladBar)
@@ -21,12 +19,7 @@ FC_REGISTER_STATIC(loadLevels_saladBar, isLevelComplete)
 FC_REGISTER_STATIC(loadLevels_saladBar, isStoreOpenInGamePlay)
 
 namespace {
-struct Requirement {
-    int levelNo;
-    const char* key;
-    bool isCount;  // an int count that must be at least 1, else a bought flag
-};
-constexpr Requirement kRequirements[] = {
+constexpr PlayLevelLoader::Requirement kRequirements[] = {
     {4, "isSalad_Bought_saladBar", false},   {11, "hotTeaCount_saladBar", true},
     {16, "isNodle_Bought_saladBar", false},  {21, "isCandy1_Bought_saladBar", false},
     {27, "isNacho_Bought_saladBar", false},  {31, "frenchFryCount_saladBar", true},
@@ -34,11 +27,7 @@ constexpr Requirement kRequirements[] = {
 };
 }  // namespace
 
-bool loadLevels_saladBar::levelRequirementMet(int levelNo) {
-    for (const auto& r : kRequirements)
-        if (r.levelNo == levelNo) return r.isCount ? fc::Prefs::getInt(r.key) >= 1 : PrefCodec::loadBool(r.key);
-    return true;
-}
+bool loadLevels_saladBar::levelRequirementMet(int levelNo) { return requirementIn(kRequirements, levelNo); }
 
 PlayLevelLoader::Names loadLevels_saladBar::names() const {
     return {"saladBar_gameplay", "levelScreen_saladbar", "store_saladBar", kUnlockKey, kStarKey, kLevelCount};

@@ -1,7 +1,7 @@
 #include "level.h"
 
 #include "core/PrefCodec.h"
-#include "platform/engine/Audio.h"
+#include "levelstardata.h"
 #include "platform/engine/Registry.h"
 #include "platform/headless/StaticRegistry.h"
 #include "platform/prefs/Prefs.h"
@@ -20,14 +20,13 @@ void seedBool(const char* key, bool value) {
 
 }  // namespace
 
+level::level()
+    : LevelScreenController({1, &selected_level, levelstardata::kLevelCount, levelstardata::kUnlockKey,
+                             &levelstardata::Level_no_array, "mode1_new", nullptr, true, ServiceButtons::Screens}) {}
+
 void level::seedTutorialFlags() {
     seedBool("isTutorial", true);
     seedBool("isCoffeeTutorial", false);
     seedBool("isBurnTutorial", false);
     seedBool("isbreadBurnTutorial", false);
-}
-
-void level::awake() {
-    seedTutorialFlags();
-    fc::Audio::setListenerVolume(1);
 }

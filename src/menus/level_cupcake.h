@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "LevelScreenController.h"
 
-// The cupcake shop's level screen. Its level buttons set selected_level before the play scene loads.
-class level_cupcake : public fc::Component {
+// The cupcake shop's level screen "home_cupcake". Its level buttons set selected_level before the play scene loads.
+class level_cupcake : public LevelScreenController {
     FC_COMPONENT(level_cupcake)
 public:
     // The cupcake shop level being played, 1 to 60.
     static int selected_level;
+
+    level_cupcake();
 };

@@ -2,7 +2,6 @@
 
 #include "core/PrefCodec.h"
 #include "platform/engine/Registry.h"
-#include "platform/prefs/Prefs.h"
 
 FC_REGISTER_COMPONENT(levelstardata)
 
@@ -13,20 +12,8 @@ std::vector<int> levelstardata::Level_no_array = [] {
 }();
 std::vector<int> levelstardata::Level_star_array(levelstardata::kLevelCount, 0);
 
-void levelstardata::awake() {
-    Level_no_array.assign(kLevelCount, 0);
-    Level_no_array[0] = 1;
-    if (fc::Prefs::hasKey(kUnlockKey))
-        Level_no_array = loadPadded(kUnlockKey, kLevelCount, true);
-    else
-        PrefCodec::storeIntArray(kUnlockKey, Level_no_array);
-
-    Level_star_array.assign(kLevelCount, 0);
-    if (fc::Prefs::hasKey(kStarKey))
-        Level_star_array = loadPadded(kStarKey, kLevelCount, false);
-    else
-        PrefCodec::storeIntArray(kStarKey, Level_star_array);
-}
+levelstardata::levelstardata()
+    : LevelGrid({kLevelCount, 5, 0.3, kUnlockKey, kStarKey, &Level_no_array, &Level_star_array, true}) {}
 
 std::vector<int> levelstardata::loadPadded(const std::string& key, int count, bool firstOpen) {
     std::vector<int> a = PrefCodec::loadIntArray(key);

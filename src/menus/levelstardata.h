@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "LevelGrid.h"
 
-// The breakfast bar's unlock flags and best stars per level (element level - 1), mirrored from the
-// preferences "level_no_array" and "level_star_array".
-class levelstardata : public fc::Component {
+// The breakfast bar's level grid on "UI Root" of "home", and its unlock flags and best stars per level
+// (element level - 1), mirrored from the preferences "level_no_array" and "level_star_array".
+class levelstardata : public LevelGrid {
     FC_COMPONENT(levelstardata)
 public:
     static constexpr int kLevelCount = 50;
@@ -17,8 +17,7 @@ public:
     static std::vector<int> Level_no_array;
     static std::vector<int> Level_star_array;
 
-    // Seeds both arrays where missing (level 1 open, no stars) and loads the stored ones.
-    void awake() override;
+    levelstardata();
 
     // The stored array padded with 0 to `count` elements, so that a missing or damaged key never
     // leaves an index past the end. With `firstOpen`, level 1 is always open.

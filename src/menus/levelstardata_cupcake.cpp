@@ -10,3 +10,6 @@ std::vector<int> levelstardata_cupcake::Level_no_arrayCupcake = [] {
     return a;
 }();
 std::vector<int> levelstardata_cupcake::Level_star_arrayCupcake(levelstardata_cupcake::kLevelCount, 0);
+
+levelstardata_cupcake::levelstardata_cupcake()
+    : LevelGrid({kLevelCount, 6, 0.4, kUnlockKey, kStarKey, &Level_no_arrayCupcake, &Level_star_arrayCupcake, false}) {}

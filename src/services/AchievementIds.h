@@ -10,6 +10,7 @@ struct AchievementIds {
     static constexpr const char* happyCustomers = "achievement_happy_customers";
     static constexpr const char* hundredUnexpectedCoins = "achievement_100_unexcepted_coins";
     static constexpr const char* tenServedCustomers = "achievement_perfect_chef";
+    // The full stop is part of the name.
     static constexpr const char* celebrationTime = "achievement_celebration_time.";
     // Incremental achievements.
     static constexpr const char* burnFreeLevels = "achievement_burnfree_levels";
@@ -19,10 +20,10 @@ struct AchievementIds {
     static constexpr const char* toastsServed = "achievement_toasts_served";
     static constexpr const char* drinksServed = "achievement_drinks_served";
     static constexpr const char* dessertsServed = "achievement_desserts_served";
-    static constexpr const char* daysInARow = "CgkIfourcntrsEAIQA";
     static constexpr const char* cornBought = "achievement_corn_bought";
     static constexpr const char* cakeBought = "achievement_cake_bought";
-    // Named achievements of the level grid.
+    static constexpr const char* daysInARow = "achievement_days_in_a_row";
+    // Named achievements of the breakfast-bar side.
     static constexpr const char* thirtyLevels = "achievement_30_levels_complete";
     static constexpr const char* allLevelsThreeStars = "achievement_50_levels_complete";
 };

@@ -3,12 +3,15 @@
 #include <exception>
 
 #include "CloudSave.h"
+#include "FirstRunDefaults.h"
 #include "core/PrefCodec.h"
+#include "menus/HostBridge.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/host/NativeHost.h"
+#include "platform/prefs/Prefs.h"
 
 FC_REGISTER_COMPONENT(LeaderboardScript_New)
 
@@ -22,6 +25,49 @@ void LeaderboardScript_New::describe(fc::Fields& f) {
     f.field("leaderboardId", leaderboardId);
     f.methodInt("submitScore", [this](int score) { submitScore(score); });
     f.methodText("reportAchievement", [this](const std::string& id) { reportAchievement(id); });
+    describeHostCallbacks(f);
+}
+
+// --- First-run defaults and the service screens ---
+
+void LeaderboardScript_New::start() {
+    chkPreFabStatus();
+    if (!fc::Prefs::hasKey("CheckFileUpdateRequest")) fc::Prefs::setString("CheckFileUpdateRequest", "0");
+}
+
+void LeaderboardScript_New::chkPreFabStatus() { FirstRunDefaults::seed(); }
+
+void LeaderboardScript_New::showLeaderBoardsUI() {
+    if (testingId()) ConncetButtonPress();
+}
+
+void LeaderboardScript_New::ConncetButtonPress() {
+    if (!HostBridge::ask("isLogin")) {
+        HostBridge::call("onSignInButtonClicked");
+        return;
+    }
+    try {
+        fc::GameServices::get().showLeaderboard(leaderboardId);
+    } catch (const std::exception& e) {
+        fc::Log::warning(std::string("leaderboard screen: ") + e.what());
+    }
+}
+
+void LeaderboardScript_New::showAchievementsUI() {
+    if (!HostBridge::ask("isLogin")) {
+        HostBridge::call("onSignInButtonClicked");
+        return;
+    }
+    try {
+        fc::GameServices::get().showAchievements();
+    } catch (const std::exception& e) {
+        fc::Log::warning(std::string("achievements screen: ") + e.what());
+    }
+}
+
+// --- Host callbacks ---
+
+void LeaderboardScript_New::describeHostCallbacks(fc::Fields& f) {
     f.methodText("onSaved", [this](const std::string& t) { onSaved(t); });
     f.methodText("onLoadGame", [this](const std::string& t) { onLoadGame(t); });
     f.methodText("onServicesConnected", [this](const std::string& t) { onServicesConnected(t); });
@@ -31,12 +77,20 @@ void LeaderboardScript_New::describe(fc::Fields& f) {
 }
 
 void LeaderboardScript_New::onSaved(const std::string& text) { CloudSave::onSaved(text, *this); }
+
 void LeaderboardScript_New::onLoadGame(const std::string& text) { CloudSave::onLoadGame(text); }
-void LeaderboardScript_New::onServicesConnected(const std::string&) { CloudSave::onServicesConnected(); }
+
+void LeaderboardScript_New::onServicesConnected(const std::string&) {
+    fc::Log::info("game services connected");
+    CloudSave::onServicesConnected();
+}
+
 void LeaderboardScript_New::savecloudData(const std::string& text) { CloudSave::savecloudData(text); }
+
 void LeaderboardScript_New::ReadGameDataLocally_afterLoading(const std::string&) {
     CloudSave::ReadGameDataLocally_afterLoading();
 }
+
 void LeaderboardScript_New::MakeScreenshotAndSaveGameData() { CloudSave::uploadProgress(*this); }
 fc::Routine LeaderboardScript_New::saveGameStateLater(std::string slot, std::string text) {
     co_await fc::Wait::seconds(1.0);

@@ -15,6 +15,11 @@ public:
     std::string leaderboardId = LeaderboardIds::highScore;
 
     void describe(fc::Fields& f) override;
+    // When the first scene starts: the first-run defaults, before any menu or play scene exists.
+    void start() override;
+
+    // The first-run defaults, each only where its key is missing.
+    void chkPreFabStatus();
 
     // Only while "isTestingId" is set and the player is signed in.
     void submitScore(int score);
@@ -23,7 +28,13 @@ public:
     // Only while "isTestingId" is set; through the host's "CallUnlockIncrementalAchievements".
     void incrementAchievement(const std::string& id, int steps);
 
-    // The native host's calls back, by name with one text argument (the cloud save).
+    // Only while "isTestingId" is set.
+    void showLeaderBoardsUI();
+    // Signed in: the leaderboard screen; otherwise a sign-in request, and the player presses again.
+    void ConncetButtonPress();
+    void showAchievementsUI();
+
+    // The native host's calls back, by name with one text argument.
     void onSaved(const std::string& text);
     void onLoadGame(const std::string& text);
     void onServicesConnected(const std::string& text);
@@ -38,4 +49,7 @@ public:
 
     // The component on "Engine", as play components find it at their creation; empty without it.
     static fc::Ref<LeaderboardScript_New> onEngine();
+
+private:
+    void describeHostCallbacks(fc::Fields& f);
 };

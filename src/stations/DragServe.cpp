@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "StationObjects.h"
+#include "core/NewSoundController.h"
+#include "core/veltramor_engine.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 
@@ -53,6 +56,39 @@ bool DragServe::leave(const fc::GameObject& other) {
 
 void DragServe::leave(fc::GameObject& other, const std::string& closeLid) {
     if (leave(other)) setSprite(&other, closeLid);
+}
+
+void DragServe::wrongDropFeedback() {
+    if (!isCustomerCollide || isCollide) return;
+    NewSoundController::Static->Play_invalidItemTouch();
+    if (veltramor_engine::isVibration) fc::Device::vibrate();
+    isCustomerCollide = false;
+}
+
+DragServe::Drop DragServe::settle(fc::GameObject& item, const std::string& identity, bool byTag) {
+    Drop drop = isCollide ? dropKind(identity, byTag) : Drop::Nothing;
+    if (drop == Drop::Nothing) {
+        isCollide = false;
+        sendHome(item);
+    } else {
+        takeOff(item);
+    }
+    return drop;
+}
+
+DragServe::Drop DragServe::releaseNamed(fc::GameObject& item, const std::string& closeLid, int binCharge) {
+    wrongDropFeedback();
+    // Checked afresh: the entry may have been served by another item, or its customer walked off.
+    const Drop drop = settle(item, item.name(), false);
+    if (drop == Drop::Entry) {
+        // The bonus goes to the customer whose entry this is, whoever else the item brushed past.
+        return serveOrderEntry(baked.get()) ? Drop::Entry : Drop::Nothing;
+    }
+    if (drop == Drop::Dustbin) {
+        setSprite(dustbin(), closeLid);
+        chargeDustbin(binCharge);
+    }
+    return drop;
 }
 
 void DragServe::takeOff(fc::GameObject& item) {

@@ -47,6 +47,17 @@ public:
     // The same, and a dustbin left behind shows `closeLid` again.
     void leave(fc::GameObject& other, const std::string& closeLid);
 
+    // Released after touching a customer with nothing of its identity: the invalid-item sound and, when
+    // enabled, a vibration, once per such touch.
+    void wrongDropFeedback();
+    // The release of an item known by its name: the wrong-drop feedback, then over a waiting entry of its name
+    // it serves it, over the dustbin it bins (closing the lid and charging `binCharge`), anywhere else it
+    // glides home (isReturnBack). Returns what happened; Entry only when the entry was served. The caller
+    // destroys an item that is not gliding home.
+    Drop releaseNamed(fc::GameObject& item, const std::string& closeLid, int binCharge);
+    // The end of a release, checked afresh (dropKind): a drop that neither serves nor bins sends the item
+    // home; one that does takes it off the counter. Returns which it was.
+    Drop settle(fc::GameObject& item, const std::string& identity, bool byTag);
     // A drop that serves or bins: the item is off the counter and no longer over anything.
     void takeOff(fc::GameObject& item);
     // A drop that does neither: back to its rest scale, gliding home.

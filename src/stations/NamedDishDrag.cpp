@@ -1,10 +1,6 @@
 #include "NamedDishDrag.h"
 
 #include "StationObjects.h"
-#include "core/NewSoundController.h"
-#include "core/veltramor_engine.h"
-#include "customers/OrderServing.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Physics2D.h"
 
 namespace {
@@ -45,14 +41,17 @@ fc::Routine NamedDishDrag::intial_position_assign() {
     if (!serve.atHome(*gameObject())) gameObject()->setPosition(serve.initial_position);
 }
 
+void NamedDishDrag::setDishOrder(int order) { setSortingOrder(gameObject(), order); }
+
 void NamedDishDrag::onPointerDown() {
+    beforePress();
     const float s = pressedScale();
     gameObject()->setLocalScale({s, s, s});
 }
 
 void NamedDishDrag::onPointerDrag() {
     serve.isReturnBack = false;
-    setSortingOrder(gameObject(), dragSortingOrder());
+    setDishOrder(dragSortingOrder());
     DragServe::followPointer(*gameObject(), lift());
 }
 
@@ -64,29 +63,12 @@ void NamedDishDrag::onContactExit(fc::Collider2D& other) { serve.leave(*other.ga
 
 void NamedDishDrag::onPointerUp() {
     fc::GameObject* self = gameObject();
-    const std::string identity = self->name();
-    if (serve.isCustomerCollide && !serve.isCollide) {
-        NewSoundController::Static->Play_invalidItemTouch();
-        if (veltramor_engine::isVibration) fc::Device::vibrate();
-        serve.isCustomerCollide = false;
-    }
-    // Checked afresh: another dish may have served the entry, or its customer walked off, during the drag.
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(identity, false) : DragServe::Drop::Nothing;
-    if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
-        setSortingOrder(self, restSortingOrder());
-        serve.sendHome(*self);
+    const DragServe::Drop drop = serve.releaseNamed(*self, closeDustbin, binCharge());
+    if (serve.isReturnBack) {
+        setDishOrder(restSortingOrder());
         return;
     }
-    serve.takeOff(*self);
-    if (drop == DragServe::Drop::Entry) {
-        fc::GameObject* entry = serve.baked.get();
-        // The bonus goes to the customer whose entry this is, not to the last one brushed past.
-        if (serveOrderEntry(entry)) onServed(*entry);
-    } else {
-        setSprite(serve.dustbin(), closeDustbin);
-        chargeDustbin(binCharge());
-        onBinned();
-    }
+    if (drop == DragServe::Drop::Entry) onServed(*serve.baked.get());
+    if (drop == DragServe::Drop::Dustbin) onBinned();
     fc::GameObject::destroy(self);
 }

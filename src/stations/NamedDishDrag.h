@@ -36,6 +36,10 @@ protected:
     virtual int binCharge() const { return 8; }
     virtual int dragSortingOrder() const { return 8; }
     virtual int restSortingOrder() const { return 2; }
+    // Runs first on a press: a dish may take its name from what lies on it.
+    virtual void beforePress() {}
+    // Puts the dish, and whatever it carries, at a sorting order.
+    virtual void setDishOrder(int order);
     // After a serve or a bin, before the dish is destroyed.
     virtual void onServed(fc::GameObject& /*entry*/) {}
     virtual void onBinned() {}

@@ -1,6 +1,7 @@
 #include "levels/CupcakeLevelFixture.h"
 
 #include "core/manager.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -157,6 +158,53 @@ TEST_F(CupcakeCustomers, EndlessLevelsSendAnotherWaveWhenOneHasCome) {
     int spawned = 0;
     for (const auto& t : h->traces()) spawned += t.rfind("customer spawned", 0) == 0 ? 1 : 0;
     EXPECT_GT(spawned, manager::totalCustomers);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CupcakeCustomers, LipsFollowThePatienceOnTheBodyThatShows) {
+    open(8);
+    fc::GameObject* c = seatCustomer(1, {"baseGreen", "baseFillGreen"});
+    c->child("customer2")->setActive(false);
+    const struct {
+        float patience;
+        const char* lips;
+    } cases[] = {{70, "lips_happy"}, {60, "lips_sad"}, {21, "lips_sad"}, {20, "lips_angry"}};
+    for (const auto& k : cases) {
+        patience(c).currentTym = k.patience;
+        h->step();
+        EXPECT_EQ(c->child("customer/body_face/lips")->getComponent<fc::SpriteRenderer>()->sprite, k.lips)
+            << k.patience;
+    }
+    c->child("customer")->setActive(false);
+    c->child("customer2")->setActive(true);
+    patience(c).currentTym = 90;
+    h->step();
+    EXPECT_EQ(c->child("customer2/body_face/lips")->getComponent<fc::SpriteRenderer>()->sprite, "lips_happy");
+}
+
+TEST_F(CupcakeCustomers, NotesLieAtTheCounterHeightAndTheThirdSeatsAtItsOwnPlace) {
+    open(8);
+    loadLevelsCupcake::isStoreOpenInGamePlay = true;
+    for (int k : {1, 3}) {
+        fc::GameObject* c = seatCustomer(k, {"baseGreen", "baseFillGreen"});
+        CupcakePlayer player(*h);
+        player.build({"baseGreen", "baseFillGreen", "", "", "", ""});
+        player.build({"baseGreen", "baseFillGreen", "", "", "", ""});
+        player.dragOnto(player.cupcakeInProgress(), c);
+        h->step(3);
+        fc::GameObject* note = nullptr;
+        for (fc::GameObject* n : fc::GameObject::findAllWithTag("cash"))
+            if (n->name() == std::to_string(k)) note = n;
+        ASSERT_NE(note, nullptr);
+        EXPECT_FLOAT_EQ(note->position().y, 1.27f);
+        if (k == 3) {
+            EXPECT_FLOAT_EQ(note->position().x, -3.41f);
+        }
+        h->advance(0.2);
+    }
 }
 
 }  // namespace

@@ -86,21 +86,20 @@ TEST(GameBinary, ProgressStaysInTheDataFolderAndAFreshFolderIsTheDefault) {
     EXPECT_EQ(fresh.exitCode, 0) << fresh.out << fresh.err;
 }
 
-TEST(GameBinary, WithoutASceneItStartsOnTheStartUpSceneOnceThatExists) {
+TEST(GameBinary, WithoutASceneItStartsOnTheStartUpScene) {
+    auto r = runGame({"--headless", "--script", "-"}, "expect scene engine\nexpect active privacy_prompt true\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+}
+
+TEST(GameBinary, WithoutTheStartUpSceneTheRunFailsSayingSo) {
     namespace fs = std::filesystem;
     fc::TempDir assets;
     fs::create_directories(fs::path(assets.path()) / "scenes");
     fs::create_directories(fs::path(assets.path()) / "templates");
     std::ofstream(fs::path(assets.path()) / "templates" / "Engine.json") << R"({"name": "Engine"})";
-    std::ofstream(fs::path(assets.path()) / "scenes" / "mode1_new.json") << R"({"objects": []})";
-    const std::vector<std::string> args{"--headless", "--assets", assets.path(), "--script", "-"};
-
-    auto before = runGame(args, "expect scene mode1_new\n");
-    EXPECT_EQ(before.exitCode, 0) << before.out << before.err;
-
-    std::ofstream(fs::path(assets.path()) / "scenes" / "engine.json") << R"({"objects": []})";
-    auto after = runGame(args, "expect scene engine\n");
-    EXPECT_EQ(after.exitCode, 0) << after.out << after.err;
+    auto r = runGame({"--headless", "--assets", assets.path(), "--script", "-"}, "frames 1\n");
+    EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+    EXPECT_TRUE(has(r.err, "engine")) << r.err;
 }
 
 TEST(GameBinary, HelpPrintsTheOptions) {
@@ -108,6 +107,13 @@ TEST(GameBinary, HelpPrintsTheOptions) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(has(r.out, "--headless")) << r.out;
     EXPECT_TRUE(has(r.out, "--until-quit")) << r.out;
+}
+
+TEST(GameBinary, OpensTheSaladBarAtALevelGivenOnTheCommandLine) {
+    auto r = runGame(
+        {"--headless", "--scene", "saladBar_gameplay", "--static", "level_saladBar.selected_level=31", "--script", "-"},
+        "frames 1\nexpect label mint 04\nexpect label sec 23\nexpect label remaingCustomer 23\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
 }
 
 }  // namespace

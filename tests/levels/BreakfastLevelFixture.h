@@ -36,6 +36,8 @@ protected:
         fc::Analytics::reset();
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
         acceptPrivacyAndWarmUpAds(*h);
+        // The launch's first-run defaults start the tutorial; these levels are played after it.
+        PrefCodec::storeBool("isTutorial", false);
     }
 
     static fc::StandInAds& ads() { return fc::StandInAds::get(); }

@@ -208,3 +208,31 @@ TEST_F(CupcakeDecision, WinsInARowCountUntilAFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CupcakeDecision, TheFailurePromptLeadsToTheShopTheLevelScreenOrAReplay) {
+    open(2);
+    set(0, 0, true, 0);
+    loader().levelCompleteConditons();
+    h->tap("Window-Failed/prompt/home");
+    h->advance(0.5);
+    EXPECT_EQ(h->scene(), "home_cupcake");
+
+    open(2);
+    set(0, 0, true, 0);
+    loader().levelCompleteConditons();
+    h->tap("Window-Failed/prompt/replay");
+    h->advance(1);
+    EXPECT_FALSE(loadLevelsCupcake::isLevelComplete);  // the level starts again
+    EXPECT_TRUE(h->active("targetBoard/Target_1"));
+
+    open(2);
+    set(0, 0, true, 0);
+    loader().levelCompleteConditons();
+    h->tap("Window-Failed/prompt/store");
+    h->step();
+    EXPECT_EQ(h->scene(), "storeCupcake");
+}
+
+}  // namespace

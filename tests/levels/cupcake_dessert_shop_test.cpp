@@ -70,14 +70,22 @@ TEST_F(CupcakeDessertShop, PlayStandsStillWhileItIsOpenAndAPausedGameStaysPaused
     EXPECT_EQ(fc::Time::timeScale(), 0);
 }
 
-TEST_F(CupcakeDessertShop, APurchaseIsNotHandedBackByTheNextNote) {
+TEST_F(CupcakeDessertShop, APurchaseWhilePausedIsNotHandedBackByTheNextNote) {
     buyEverything();
     open(300);
+    loader().cloasePudding_prompt();
+    h->tap("InGamePanels/pause_btn");
+    h->advance(0.5);
+    ASSERT_EQ(fc::Time::timeScale(), 0);
+    loader().openPudding_prompt();
     h->tap("ItemR1/buy_btn");
     ASSERT_EQ(fc::Prefs::getInt("Total_Cash"), 190);
     EXPECT_EQ(manager::totalCash, 190);
     h->tap("PuddingBuy_inGame/bg/close");
-    EXPECT_EQ(fc::Time::timeScale(), 1);
+    EXPECT_EQ(fc::Time::timeScale(), 0);
+    h->tap("Window-Paused/prompt/resume");
+    h->advance(0.2);
+    ASSERT_EQ(fc::Time::timeScale(), 1);
 
     fc::GameObject* c = seatCustomer(1, {"baseGreen", "baseFillGreen"});
     CupcakePlayer player(*h);
@@ -147,5 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"PuddingBuyCount", 2, {"bowls/ReadyToServe_2"}, {"bowls/ReadyToServe_3"}},
         Shown{"savinPotCount", 1, {"savingPos/savingPos1"}, {"savingPos/savingPos2", "savingPos/savingPos3"}},
         Shown{"toppingsBuyCount", 7, {"station/5/topingVoilet", "station/5/topingHeart"}, {}}));
+
+}  // namespace
+
+namespace {
+
+TEST_F(CupcakeLevel, TheUnlockPanelHasAPromptForEveryLevelThatNeedsAnIngredient) {
+    play(1);
+    int needing = 0;
+    for (int levelNo = 1; levelNo <= 60; ++levelNo) {
+        const bool needs = loadLevelsCupcake::requirementOf(levelNo).key != nullptr;
+        needing += needs ? 1 : 0;
+        EXPECT_EQ(h->exists("level_buy_panel/prompt_level" + std::to_string(levelNo)), needs) << "level " << levelNo;
+    }
+    EXPECT_EQ(needing, 19);
+}
 
 }  // namespace

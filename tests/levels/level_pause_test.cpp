@@ -84,7 +84,7 @@ TEST_P(LeavingThePause, TimeRunsAgainAndTheButtonCarriesOut) {
         EXPECT_EQ(scenesLoaded(), 2);
         EXPECT_FALSE(h->active("Window-Paused"));
     } else {
-        EXPECT_TRUE(h->logged("Scene 'home'"));
+        EXPECT_EQ(h->scene(), "home");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "BreakfastLevelFixture.h"
 #include "core/manager.h"
+#include "menus/levelstardata.h"
 #include "platform/prefs/Prefs.h"
 #include "services/AchievementIds.h"
 
@@ -56,7 +57,8 @@ TEST_F(BreakfastLevel, TheStarSequenceTakesItsTimeAndTheButtonsWaitForTheSave) {
     h->advance(0.3);
     EXPECT_TRUE(h->active("Window-Completed/prompt/star3"));
     EXPECT_FALSE(next.interactable);
-    EXPECT_FALSE(h->hasPref("level_star_array"));
+    // The launch seeds the array with zeros; the won stars are not in it yet.
+    EXPECT_EQ(levelstardata::loadPadded("level_star_array", 50, false).at(9), 0);
 
     h->advance(0.1);
     h->step();

@@ -152,6 +152,23 @@ TEST_F(BreakfastLevel, ALevelThatNeedsNothingLoadsAtOnce) {
     EXPECT_EQ(manager::levelTarget, 120);
 }
 
+TEST_F(BreakfastLevel, AWonLevelsHomeLeadsToTheLevelScreenWithTheNextLevelOpen) {
+    play(1);
+    untilClockRuns();
+    finishLevel(70, 0.5f);
+    h->advance(1.5);
+    h->tap("Window-Completed/prompt/home");
+    h->advance(0.4);
+    ASSERT_EQ(h->scene(), "home");
+    h->step();
+    EXPECT_TRUE(h->active("Items1/1/unlocked/star1/starFill"));
+    EXPECT_TRUE(h->active("Items1/2/active"));
+    h->tap("Items1/2");
+    h->step();
+    EXPECT_EQ(h->scene(), "mode1_new");
+    EXPECT_EQ(level::selected_level, 2);
+}
+
 TEST_F(BreakfastLevel, ALockedLevelIsNotOpened) {
     play(7);
     level::selected_level = 9;  // locked: only level 1 is open in a fresh store
@@ -175,15 +192,18 @@ TEST_F(BreakfastLevel, ReplayAfterAWinPlaysTheSameLevelAgain) {
     EXPECT_EQ(h->label("sec"), "50");
 }
 
-TEST_F(BreakfastLevel, HomeAsksForItsSceneAndStaysWhileItIsMissing) {
+TEST_F(BreakfastLevel, HomeLeadsToTheLevelScreenAfterItsWait) {
     play(2);
     untilClockRuns();
     finishLevel(10, 0.1f);
-    h->tap("Window-Failed/prompt/home");
-    h->advance(0.4);
-    EXPECT_TRUE(h->logged("Scene 'home'"));
-    EXPECT_EQ(h->scene(), "mode1_new");
     EXPECT_TRUE(h->active("Window-Failed"));
+    h->tap("Window-Failed/prompt/home");
+    h->advance(0.3);
+    EXPECT_EQ(h->scene(), "mode1_new");
+    h->advance(0.1);
+    EXPECT_EQ(h->scene(), "home");
+    h->step();
+    EXPECT_TRUE(h->active("Items1/1/active"));
 }
 
 TEST_F(BreakfastLevel, TheResultPromptsShopButtonOpensTheShop) {

@@ -12,10 +12,10 @@
 #include "levels/SaladBarLevelTable.h"
 #include "levels/loadLevels_saladBar.h"
 #include "menus/level_saladBar.h"
+#include "platform/ads/StandInAds.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "shops/showLevelPrompt_saladBar.h"
-#include "support/AdsReady.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -25,8 +25,17 @@ namespace {
 class SaladBarLevel : public ::testing::Test {
 protected:
     void SetUp() override {
+        fc::StandInAds::get().reset();
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
-        acceptPrivacyAndWarmUpAds(*h);
+    }
+
+    // The interstitial after the result, or its loading bar, covers the prompt until it goes.
+    void closeAd() {
+        for (int i = 0; i < fc::Session::stepsFor(20); ++i) {
+            if (fc::StandInAds::get().fullScreen()) fc::StandInAds::get().pressClose();
+            if (!h->active("AdLoading/InterLoadingPrompt") && !fc::StandInAds::get().fullScreen() && i > 60) break;
+            h->step();
+        }
     }
 
     void play(int levelNo) {
@@ -153,7 +162,7 @@ TEST_F(SaladBarLevel, HighScoreGrowsByTheLevelCashOnceWhileNotesLieOnTheCounter)
 TEST_F(SaladBarLevel, NextAfterLevel10WithoutTheKettleOpensTheUnlockPromptForLevel11) {
     play(10);
     win();
-    h->advance(1);
+    closeAd();
     h->tap("Window-Completed/prompt/next");
     h->step(2);
     EXPECT_EQ(h->scene(), "saladBar_gameplay");
@@ -166,7 +175,7 @@ TEST_F(SaladBarLevel, NextAfterLevel10WithTheKettleLoadsLevel11) {
     fc::Prefs::setInt("hotTeaCount_saladBar", 1);
     play(10);
     win();
-    h->advance(1);
+    closeAd();
     h->tap("Window-Completed/prompt/next");
     h->step(2);
     EXPECT_EQ(level_saladBar::selected_level, 11);
@@ -181,7 +190,7 @@ TEST_F(SaladBarLevel, HomeFromTheFailedPromptGoesToTheLevelScreen) {
     ASSERT_TRUE(h->active("Window-Failed"));
     h->tap("Window-Failed/prompt/home");
     h->advance(0.5);
-    EXPECT_TRUE(h->logged("levelScreen_saladbar"));
+    EXPECT_EQ(h->scene(), "levelScreen_saladbar");
 }
 
 }  // namespace

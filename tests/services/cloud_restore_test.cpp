@@ -32,6 +32,7 @@ protected:
         if (!engine.getComponent<LeaderboardScript_New>()) engine.addComponent<LeaderboardScript_New>();
         if (!fc::Prefs::hasKey("CheckFileUpdateRequest")) fc::Prefs::setString("CheckFileUpdateRequest", "0");
         phone->load("cloud_menu");
+        phone->step();  // the first-run defaults are written as the services start
         host().clear();
     }
     LeaderboardScript_New& lsn() { return phone->component<LeaderboardScript_New>("Engine"); }

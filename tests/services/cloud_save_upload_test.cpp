@@ -143,7 +143,7 @@ TEST_F(CloudUpload, TheMergeReadsTheKeptFileAndReloadsTheSceneOutsideTheFirstOne
     ASSERT_TRUE(CloudSave::ReadGameDataLocally_afterLoading());
     h->step();
     EXPECT_EQ(h->prefInt("Total_Cash"), 3000);
-    EXPECT_FALSE(h->hasPref("fruitBuyCount"));
+    EXPECT_EQ(h->prefInt("fruitBuyCount", -1), 0);  // still the launch's default, not the cloud's 2
     EXPECT_FALSE(menu) << "the scene is loaded again";
     EXPECT_EQ(h->scene(), "cloud_menu");
 

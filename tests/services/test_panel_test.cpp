@@ -76,13 +76,14 @@ TEST_F(TestPanel, SubmitScoreAddsAHundredEachPressWhileSignedIn) {
 
 TEST_F(TestPanel, GameSaveWritesTheTestFileAndSendsItToItsSlot) {
     fc::Prefs::setInt("ShowHighestScore", 40);
+    const std::string counted = h->prefString("CheckFileUpdateRequest", "none");
     h->tap("Engine/adtestPanel/game save");
     const std::string saved = "#SaveScore#\n40\n#end#\n";
     EXPECT_EQ(testFile(*h), saved);
     EXPECT_EQ(host().count("saveGameState", {"BreakfastTest", saved, "", "saveData"}), 1);
     h->step();
     EXPECT_TRUE(h->logged("data saved call back from server,,,,,,,#SaveScore#"));
-    EXPECT_EQ(h->prefString("CheckFileUpdateRequest", "none"), "none") << "not a full save: nothing counted";
+    EXPECT_EQ(h->prefString("CheckFileUpdateRequest", "none"), counted) << "not a full save: nothing counted";
 }
 
 TEST_F(TestPanel, ALoadedScoreIsTakenThreeSecondsAfterItArrives) {

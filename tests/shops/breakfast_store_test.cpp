@@ -217,12 +217,12 @@ TEST_F(BreakfastStore, BackAndTheBackKeyLeadToTheLevelScreen) {
     open();
     h->tap("back");
     EXPECT_EQ(timesPlayed("btnclick"), 1);
-    EXPECT_TRUE(h->logged("Scene 'home' could not be loaded"));
+    EXPECT_EQ(h->scene(), "home");
 
-    fc::Log::clear();
+    open();
     fc::Audio::clearPlayed();
     h->key("escape");
-    EXPECT_TRUE(h->logged("Scene 'home' could not be loaded"));
+    EXPECT_EQ(h->scene(), "home");
     EXPECT_EQ(timesPlayed("btnclick"), 0);
 }
 

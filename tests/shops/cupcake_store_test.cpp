@@ -208,7 +208,7 @@ TEST_F(CupcakeStore, ThePanelButtonsSwitchPicturesAndTheCrossLeadsHome) {
     EXPECT_TRUE(h->active("Panel_itemBuy"));
     EXPECT_EQ(h->component<fc::Image>("foodBuy_btn").sprite, "food_pressed");
     h->tap("crossBtn");
-    EXPECT_TRUE(h->logged("Scene 'home_cupcake' could not be loaded"));
+    EXPECT_EQ(h->scene(), "home_cupcake");
 }
 
 }  // namespace

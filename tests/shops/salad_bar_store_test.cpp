@@ -90,7 +90,7 @@ TEST_F(SaladBarStore, StarsOfAllSixtyLevelsTheBannerAndTheWayBack) {
     EXPECT_EQ(h->label("Total_stars"), "60");
     EXPECT_TRUE(ads.bannerVisible());
     h->key("escape");
-    EXPECT_TRUE(h->logged("Scene 'levelScreen_saladbar' could not be loaded"));
+    EXPECT_EQ(h->scene(), "levelScreen_saladbar");
     EXPECT_EQ(timesPlayed("btnclick"), 0);
 }
 

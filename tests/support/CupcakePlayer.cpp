@@ -145,16 +145,20 @@ bool CupcakePlayer::collectCash() {
     return false;
 }
 
+bool CupcakePlayer::serveIfWanted(fc::GameObject* cake, const std::vector<Want>& wants) {
+    const auto have = layersOf(cake);
+    for (const Want& w : wants)
+        if (w.dessert.empty() && w.layers == have && w.customer) {
+            dragOnto(cake, w.customer.get());
+            ++serves_;
+            return true;
+        }
+    return false;
+}
+
 bool CupcakePlayer::serveParked(const std::vector<Want>& wants) {
-    for (fc::GameObject* cake : fc::GameObject::findAllWithTag("cupcakeSaved")) {
-        const auto have = layersOf(cake);
-        for (const Want& w : wants)
-            if (w.dessert.empty() && w.layers == have && w.customer) {
-                dragOnto(cake, w.customer.get());
-                ++serves_;
-                return true;
-            }
-    }
+    for (fc::GameObject* cake : fc::GameObject::findAllWithTag("cupcakeSaved"))
+        if (serveIfWanted(cake, wants)) return true;
     return false;
 }
 
@@ -176,13 +180,7 @@ bool CupcakePlayer::serveDessert(const std::vector<Want>& wants) {
 bool CupcakePlayer::workStation(const std::vector<Want>& wants) {
     fc::GameObject* cake = cupcakeInProgress();
     if (cake) {
-        const auto have = layersOf(cake);
-        for (const Want& w : wants)
-            if (w.dessert.empty() && w.layers == have && w.customer) {
-                dragOnto(cake, w.customer.get());
-                ++serves_;
-                return true;
-            }
+        if (serveIfWanted(cake, wants)) return true;
         for (const Want& w : wants)
             if (w.dessert.empty() && build(w.layers)) return true;
         // Nobody wants this one any more, or it waits for a layer that is not out: off the station with it.

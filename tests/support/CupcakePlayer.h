@@ -53,6 +53,8 @@ public:
 private:
     bool pressPrompts();
     bool collectCash();
+    // Drags the cake to the first customer whose request it matches.
+    bool serveIfWanted(fc::GameObject* cake, const std::vector<Want>& wants);
     bool serveParked(const std::vector<Want>& wants);
     bool serveDessert(const std::vector<Want>& wants);
     bool workStation(const std::vector<Want>& wants);

@@ -1,5 +1,7 @@
 #include "SaladBarPlayer.h"
 
+#include "ScreenLook.h"
+
 #include <algorithm>
 #include <map>
 
@@ -11,38 +13,17 @@
 
 namespace {
 
-constexpr float kDishLift = 0.7f;  // dragged dishes and cups ride this far above the finger
-constexpr float kCandyLift = 1.0f;
-const char* const kFillings[] = {"salad", "nodle", "nacho"};
-const char* const kFillingSources[] = {"salad_toping", "nodles_toping", "nacho_toping"};
+using namespace screen;
 
-fc::GameObject* shownObject(const std::string& path) {
+fc::GameObject* shownOrNull(const std::string& path) {
     fc::GameObject* o = fc::GameObject::findAny(path);
     return o && o->activeInHierarchy() ? o : nullptr;
 }
 
-bool answersTaps(const fc::GameObject* o) {
-    if (!o || !o->activeInHierarchy()) return false;
-    for (auto& c : o->components())
-        if (auto* col = dynamic_cast<fc::Collider2D*>(c.get()); col && col->isActiveAndEnabled()) return true;
-    return false;
-}
-
-std::string picture(const fc::GameObject* o) {
-    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
-    return sr ? sr->sprite : std::string();
-}
-
-bool pictureShown(const fc::GameObject* o) {
-    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
-    return sr && sr->isActiveAndEnabled();
-}
-
-bool has(const fc::GameObject* o, const char* className) {
-    for (auto& c : o->components())
-        if (!c->isDestroyed() && std::string(c->className()) == className) return true;
-    return false;
-}
+constexpr float kDishLift = 0.7f;  // dragged dishes and cups ride this far above the finger
+constexpr float kCandyLift = 1.0f;
+const char* const kFillings[] = {"salad", "nodle", "nacho"};
+const char* const kFillingSources[] = {"salad_toping", "nodles_toping", "nacho_toping"};
 
 // What lies about on the counter, by kind.
 struct Counter {
@@ -51,11 +32,11 @@ struct Counter {
 
 void collect(fc::GameObject* o, Counter& out) {
     if (!o->activeInHierarchy() || o->isDestroyed()) return;
-    if (has(o, "rotiPlateFunctionality_saladBar")) out.plates.push_back(o);
-    if (has(o, "rotiMakingFunctionality")) out.rotis.push_back(o);
-    if (has(o, "frenchFryFunctionality_saladBar")) out.fries.push_back(o);
-    if (has(o, "drinksFunctionality_saladBar")) out.cups.push_back(o);
-    if (has(o, "pudding_saladBar")) out.candies.push_back(o);
+    if (hasComponentNamed(o, "rotiPlateFunctionality_saladBar")) out.plates.push_back(o);
+    if (hasComponentNamed(o, "rotiMakingFunctionality")) out.rotis.push_back(o);
+    if (hasComponentNamed(o, "frenchFryFunctionality_saladBar")) out.fries.push_back(o);
+    if (hasComponentNamed(o, "drinksFunctionality_saladBar")) out.cups.push_back(o);
+    if (hasComponentNamed(o, "pudding_saladBar")) out.candies.push_back(o);
     for (auto* c : o->children()) collect(c, out);
 }
 
@@ -91,35 +72,14 @@ int count(const std::vector<SaladBarPlayer::Want>& wants, const std::string& dis
 
 void SaladBarPlayer::dragOnto(fc::GameObject* item, fc::GameObject* target) {
     fc::Vec3 at = target->position();
-    at.y -= has(item, "pudding_saladBar") ? kCandyLift : kDishLift;
+    at.y -= hasComponentNamed(item, "pudding_saladBar") ? kCandyLift : kDishLift;
     hands_.dragTo(item, at);
 }
 
 std::vector<SaladBarPlayer::Want> SaladBarPlayer::waitingEntries() const {
-    std::vector<std::pair<float, Want>> found;
-    for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer")) {
-        auto* core = c->getComponent<CustomerCore>();
-        fc::GameObject* order = c->child("order");
-        if (!core || !order || !order->activeInHierarchy()) continue;
-        for (fc::GameObject* e : order->children())
-            if (e->activeInHierarchy() && e->compareTag("order"))
-                found.push_back({core->currentTym, Want{c->ref(), e->name()}});
-    }
-    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Want> wants;
-    for (auto& f : found) wants.push_back(f.second);
+    for (auto& w : screen::waitingEntries()) wants.push_back({w.customer, w.entry->name()});
     return wants;
-}
-
-bool SaladBarPlayer::collectCash() {
-    for (fc::GameObject* note : fc::GameObject::findAllWithTag("cash")) {
-        if (!answersTaps(note)) continue;
-        tap(note);
-        ++notes_;
-        this->note("collect " + note->name());
-        return true;
-    }
-    return false;
 }
 
 bool SaladBarPlayer::serveReady(const std::vector<Want>& wants) {
@@ -174,7 +134,7 @@ bool SaladBarPlayer::makeRotis(const std::vector<Want>& wants) {
     const int spare = onPlates["roti"] - count(wants, "roti");
     for (int i = 0; i < 3 && spare > 0; ++i) {
         const std::string dish = std::string("roti+") + kFillings[i];
-        fc::GameObject* source = shownObject(kFillingSources[i]);
+        fc::GameObject* source = shownOrNull(kFillingSources[i]);
         if (count(wants, dish) > onPlates[dish] && answersTaps(source)) {
             note("fill a roti with " + std::string(kFillings[i]));
             tap(source);
@@ -194,16 +154,16 @@ bool SaladBarPlayer::makeRotis(const std::vector<Want>& wants) {
     int made = baking;
     for (auto& [dish, n] : onPlates) made += isRotiDish(dish) ? n : 0;
     int unlocked = 0;
-    for (int k = 1; k <= 6; ++k) unlocked += shownObject("rotiPlates_Parent/plate_lock" + std::to_string(k)) ? 0 : 1;
-    fc::GameObject* stack = shownObject("rotiPlate_Generator");
+    for (int k = 1; k <= 6; ++k) unlocked += shownOrNull("rotiPlates_Parent/plate_lock" + std::to_string(k)) ? 0 : 1;
+    fc::GameObject* stack = shownOrNull("rotiPlate_Generator");
     if (emptyPlates < baking && int(c.plates.size()) < unlocked && answersTaps(stack)) {
         note("lay a plate");
         tap(stack);
         return true;
     }
     int stoves = 0;
-    for (int k = 1; k <= 3; ++k) stoves += shownObject("stoves/stove" + std::to_string(k)) ? 1 : 0;
-    fc::GameObject* source = shownObject("roti_Generator");
+    for (int k = 1; k <= 3; ++k) stoves += shownOrNull("stoves/stove" + std::to_string(k)) ? 1 : 0;
+    fc::GameObject* source = shownOrNull("roti_Generator");
     if (made < wanted && int(c.rotis.size()) < stoves && answersTaps(source)) {
         note("bake a roti");
         tap(source);
@@ -214,7 +174,7 @@ bool SaladBarPlayer::makeRotis(const std::vector<Want>& wants) {
 
 bool SaladBarPlayer::makeFries(const std::vector<Want>& wants) {
     const int wanted = count(wants, "frenchFry");
-    fc::GameObject* fryer = shownObject("frenchFries");
+    fc::GameObject* fryer = shownOrNull("frenchFries");
     if (wanted == 0 || !fryer || wanted <= int(lookAtCounter().fries.size())) return false;
     fc::GameObject* basket = fryer->child("frySausages");
     if (picture(basket) == "fries_ready") {
@@ -222,7 +182,7 @@ bool SaladBarPlayer::makeFries(const std::vector<Want>& wants) {
         tap(fryer);
         return true;
     }
-    if (!shownObject("frenchFries/fryanim")) {
+    if (!shownOrNull("frenchFries/fryanim")) {
         note("fry a batch");
         tap(fryer);
         return true;
@@ -239,14 +199,14 @@ bool SaladBarPlayer::makeDrinks(const std::vector<Want>& wants) {
     }
     if (count(wants, "tea") > teaCups)
         for (const char* m : {"tea_place1", "tea_place2", "tea_place3"}) {
-            fc::GameObject* machine = shownObject(m);
+            fc::GameObject* machine = shownOrNull(m);
             if (answersTaps(machine) && !cupAt(c, machine)) {
                 note(std::string("pour tea at ") + m);
                 tap(machine);
                 return true;
             }
         }
-    fc::GameObject* kettle = shownObject("hotTea_place");
+    fc::GameObject* kettle = shownOrNull("hotTea_place");
     if (count(wants, "hotTea") > hotCups && answersTaps(kettle) && !cupAt(c, kettle)) {
         note("pour hot tea");
         tap(kettle);
@@ -257,7 +217,10 @@ bool SaladBarPlayer::makeDrinks(const std::vector<Want>& wants) {
 
 bool SaladBarPlayer::act() {
     if (result() != Result::Running) return false;
-    if (collectCash()) return true;
+    if (hands_.collectCash()) {
+        note("collect a note");
+        return true;
+    }
     std::vector<Want> wants = waitingEntries();
     for (const Want& w : wants) ordered_.insert(w.dish);
     if (serveReady(wants)) return true;
@@ -269,9 +232,5 @@ bool SaladBarPlayer::act() {
 }
 
 SaladBarPlayer::Result SaladBarPlayer::playLevel(double seconds) {
-    const int64_t until = game_.engine().stepCount() + fc::Time::kStepsPerSecond * static_cast<int64_t>(seconds);
-    while (result() == Result::Running && static_cast<int64_t>(game_.engine().stepCount()) < until) {
-        if (!act()) game_.step(pace);
-    }
-    return result();
+    return hands_.playUntilDecided(seconds, pace, [this] { return act(); });
 }

@@ -37,7 +37,7 @@ public:
     void dragOnto(fc::GameObject* item, fc::GameObject* target);
 
     int serves() const { return serves_; }
-    int notesCollected() const { return notes_; }
+    int notesCollected() const { return hands_.notesCollected(); }
     int rotisThrownAway() const { return burnt_; }
     const std::vector<std::string>& actions() const { return actions_; }
     const std::set<std::string>& dishesOrdered() const { return ordered_; }
@@ -45,7 +45,6 @@ public:
     int pace = 3;
 
 private:
-    bool collectCash();
     bool serveReady(const std::vector<Want>& wants);
     bool throwBurnt();
     bool makeRotis(const std::vector<Want>& wants);
@@ -55,7 +54,7 @@ private:
 
     GameHarness& game_;
     TestPlayer hands_;
-    int serves_ = 0, notes_ = 0, burnt_ = 0;
+    int serves_ = 0, burnt_ = 0;
     std::vector<std::string> actions_;
     std::set<std::string> ordered_, served_;
 };

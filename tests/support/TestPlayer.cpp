@@ -1,5 +1,7 @@
 #include "TestPlayer.h"
 
+#include "ScreenLook.h"
+
 #include <algorithm>
 
 #include "customers/CustomerCore.h"
@@ -13,36 +15,11 @@
 
 namespace {
 
+using namespace screen;
+
 constexpr float kPlateLift = 0.7f;  // dragged dishes and cups ride this far above the finger
 constexpr float kDessertLift = 1.0f;
 constexpr int kDragSteps = 6;
-
-bool shown(const char* path) {
-    fc::GameObject* o = fc::GameObject::findAny(path);
-    return o && o->activeInHierarchy();
-}
-
-fc::GameObject* activeObject(const std::string& path) {
-    fc::GameObject* o = fc::GameObject::find(path);
-    return o && o->activeInHierarchy() ? o : nullptr;
-}
-
-bool answersTaps(const fc::GameObject* o) {
-    if (!o || !o->activeInHierarchy()) return false;
-    for (auto& c : o->components())
-        if (auto* col = dynamic_cast<fc::Collider2D*>(c.get()); col && col->isActiveAndEnabled()) return true;
-    return false;
-}
-
-std::string picture(const fc::GameObject* o) {
-    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
-    return sr ? sr->sprite : std::string();
-}
-
-bool pictureShown(const fc::GameObject* o) {
-    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
-    return sr && sr->isActiveAndEnabled();
-}
 
 bool isToastDish(const std::string& tag) { return tag.rfind("order+toast", 0) == 0; }
 
@@ -71,12 +48,6 @@ struct Counter {
     std::vector<fc::GameObject*> cups;      // every cup, ready or not
     std::vector<fc::GameObject*> desserts;  // dessert items lying on their bowls
 };
-
-bool hasComponentNamed(const fc::GameObject* o, const char* className) {
-    for (auto& c : o->components())
-        if (!c->isDestroyed() && std::string(c->className()) == className) return true;
-    return false;
-}
 
 void collect(fc::GameObject* o, Counter& out) {
     if (!o->activeInHierarchy()) return;
@@ -148,18 +119,8 @@ fc::Vec3 TestPlayer::fingerFor(fc::GameObject* item, fc::GameObject* target) {
 void TestPlayer::dragOnto(fc::GameObject* item, fc::GameObject* target) { dragTo(item, fingerFor(item, target)); }
 
 std::vector<TestPlayer::Want> TestPlayer::waitingEntries() const {
-    std::vector<std::pair<float, Want>> found;
-    for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer")) {
-        auto* core = c->getComponent<CustomerCore>();
-        fc::GameObject* order = c->child("order");
-        if (!core || !order || !order->activeInHierarchy()) continue;
-        for (fc::GameObject* e : order->children())
-            if (e->activeInHierarchy() && isWaitingEntryTag(e->tag()))
-                found.push_back({core->currentTym, Want{c->ref(), e->tag()}});
-    }
-    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Want> wants;
-    for (auto& f : found) wants.push_back(f.second);
+    for (auto& w : screen::waitingEntries()) wants.push_back({w.customer, w.entry->tag()});
     return wants;
 }
 
@@ -366,9 +327,13 @@ TestPlayer::Result TestPlayer::result() const {
 }
 
 TestPlayer::Result TestPlayer::playLevel(double seconds) {
+    return playUntilDecided(seconds, pace, [this] { return act(); });
+}
+
+TestPlayer::Result TestPlayer::playUntilDecided(double seconds, int frames, const std::function<bool()>& look) {
     const int64_t until = game_.engine().stepCount() + fc::Time::kStepsPerSecond * static_cast<int64_t>(seconds);
     while (result() == Result::Running && static_cast<int64_t>(game_.engine().stepCount()) < until) {
-        if (!act()) game_.step(pace);
+        if (!look()) game_.step(frames);
     }
     return result();
 }

@@ -2,6 +2,7 @@
 
 #include "BreakfastPurchases.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -41,10 +42,15 @@ public:
     // The waiting entries of every seated customer whose order is shown, lowest patience first.
     std::vector<Want> waitingEntries() const;
 
+    // Taps the first cash note that answers a touch. False when none lies on the counter.
+    bool collectCash();
+
     // One look at the counter and at most one action. False when there was nothing to do.
     bool act();
     // Acts until the level is decided and its result prompt shows, or `seconds` of game time have passed.
     Result playLevel(double seconds);
+    // The same with another player's look at the counter, `frames` steps apart while it finds nothing to do.
+    Result playUntilDecided(double seconds, int frames, const std::function<bool()>& look);
     Result result() const;
 
     // What the player did, for the tests' messages.
@@ -59,7 +65,6 @@ public:
     int pace = 3;
 
 private:
-    bool collectCash();
     bool serveReady(const std::vector<Want>& wants);
     bool throwAway();
     bool makeToast(const std::vector<Want>& wants);

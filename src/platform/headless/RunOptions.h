@@ -16,10 +16,9 @@ enum ExitCode : int {
     kExitGameFailed = 3  // a scene that does not load, an exception
 };
 
-// First scene of a headless run when --scene is not given: the start-up scene, and until that scene
-// exists the window's first scene.
+// First scene of a run when --scene is not given: the start-up scene, in the window and headless alike.
 inline constexpr const char* kHeadlessStartScene = "engine";
-inline constexpr const char* kWindowStartScene = "mode1_new";
+inline constexpr const char* kWindowStartScene = kHeadlessStartScene;
 
 struct PrefSetting {
     std::string key;

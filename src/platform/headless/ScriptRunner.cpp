@@ -79,8 +79,7 @@ int ScriptRunner::run(std::ostream& out, std::ostream& err) {
         if (options_.trace) sink = [&out](const std::string& l) { out << l << '\n'; };
         Startup startup(options_, bootstrap_, sink);
         Engine& engine = startup.engine();
-        startup.loadFirstScene(SceneManager::sceneExists(kHeadlessStartScene) ? kHeadlessStartScene
-                                                                              : kWindowStartScene);
+        startup.loadFirstScene(kHeadlessStartScene);
 
         Session session(engine);
         bool allHeld = true;

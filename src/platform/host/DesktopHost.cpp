@@ -2,42 +2,45 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
-#include "../engine/Engine.h"
-#include "../engine/GameObject.h"
+#include "../engine/Device.h"
 #include "../engine/Log.h"
+#include "HostCallbacks.h"
 
 namespace fc {
-
-namespace {
-// The host answers later, on the main thread at the next step, by calling a method of "Engine" by name:
-// every component there that has it (a developer panel on "Engine" hears the callbacks too).
-void callBackLater(const std::string& method, const std::string& text) {
-    if (!Engine::exists()) return;
-    Engine::get().post([method, text] {
-        GameObject* engine = GameObject::findAny("Engine");
-        bool received = false;
-        if (engine) {
-            const auto components = engine->components();  // a callback may add components
-            for (const auto& c : components)
-                if (!c->isDestroyed() && c->invokeWithText(method, text)) received = true;
-        }
-        if (!received) Log::warning("host callback " + method + ": no receiver");
-    });
-}
-}  // namespace
 
 void DesktopHost::record(const std::string& method, const std::vector<std::string>& args) {
     calls_.push_back({method, args});
     std::string line = "host: " + method + "(";
     for (size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + args[i];
     Log::info(line + ")");
-    if (failing_) throw HostError("host call " + method + " failed");
+    const bool methodFails = std::find(failingMethods_.begin(), failingMethods_.end(), method) != failingMethods_.end();
+    if (failing_ || methodFails) throw HostError("host call " + method + " failed");
+}
+
+void DesktopHost::act(const std::string& method) {
+    if (method == "onSignInButtonClicked") {
+        if (!signInSucceeds_) {
+            Log::info("host: sign-in failed");
+            return;
+        }
+        signedIn_ = true;
+        HostCallbacks::post("onServicesConnected", "");
+    } else if (method == "exit_Activity") {
+        Device::quit();
+    }
+}
+
+void DesktopHost::setFailing(const std::string& method, bool failing) {
+    std::erase(failingMethods_, method);
+    if (failing) failingMethods_.push_back(method);
 }
 
 void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
     record(method, args);
-    cloud_.handle(method, args, callBackLater);
+    act(method);
+    cloud_.handle(method, args, HostCallbacks::post);
 }
 
 bool DesktopHost::callBool(const std::string& method, const std::vector<std::string>& args) {
@@ -55,10 +58,37 @@ int DesktopHost::count(const std::string& method, const std::vector<std::string>
                                           [&](const HostCall& c) { return c.method == method && c.args == args; }));
 }
 
+void DesktopHost::reset() {
+    calls_.clear();
+    failingMethods_.clear();
+    signedIn_ = true;
+    signInSucceeds_ = true;
+    failing_ = false;
+    cloud_.clear();
+}
+
+void DesktopHost::configureFromEnvironment() {
+    auto env = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v ? v : "");
+    };
+    if (env("FC_HOST_SIGNED_IN") == "0") signedIn_ = false;
+    if (env("FC_HOST_SIGN_IN_FAILS") == "1") signInSucceeds_ = false;
+    const std::string fail = env("FC_HOST_FAIL");
+    if (fail == "all") {
+        failing_ = true;
+        return;
+    }
+    std::stringstream list(fail);
+    for (std::string m; std::getline(list, m, ',');)
+        if (!m.empty()) setFailing(m, true);
+}
+
 DesktopHost& DesktopHost::standIn() {
     // Never freed: components may still call it while statics are torn down.
     static DesktopHost* host = [] {
         auto* h = new DesktopHost();
+        h->configureFromEnvironment();
         if (const char* dir = std::getenv("FC_HOST_CLOUD_DIR")) h->cloud().setFolder(dir);
         return h;
     }();

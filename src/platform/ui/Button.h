@@ -23,7 +23,8 @@ public:
     bool interactable = true;
     Vec3 size{1, 1, 0};
     std::vector<Binding> onClick;
-    std::vector<std::string> bindingSpecs;  // "target:method", "target:method:@objpath", "target:method:text"
+    // "target:method", "target:method:@objpath" ("@." the button itself), "target:method:text"
+    std::vector<std::string> bindingSpecs;
 
     void click();
     Rect hitRect() const;

@@ -43,7 +43,7 @@ void Button::describe(Fields& f) {
     f.field("onClick", bindingSpecs);
 }
 
-// "target:method", "target:method:@objectPath" or "target:method:text".
+// "target:method", "target:method:@objectPath" ("@." is the button itself) or "target:method:text".
 void Button::awake() {
     onClick.clear();
     for (auto& binding : bindingSpecs) {
@@ -73,8 +73,7 @@ void Button::click() {
     auto bindings = onClick;  // a handler may load a scene or rebind
     Ref<GameObject> self = gameObject()->ref();
     for (auto& b : bindings) {
-        GameObject* target =
-            (b.target.empty() || b.target == ".") ? self.get() : GameObject::findAny(b.target);
+        GameObject* target = (b.target.empty() || b.target == ".") ? self.get() : GameObject::findAny(b.target);
         if (!target) {
             Log::error("Button " + (self ? self->path() : std::string("?")) + ": no object \"" + b.target + "\"");
             continue;
@@ -84,7 +83,9 @@ void Button::click() {
             Log::error("Button: " + b.target + " has no method " + b.method);
             continue;
         }
-        if (!b.argObject.empty())
+        if (b.argObject == ".")
+            c->invokeWithObject(b.method, self.get());
+        else if (!b.argObject.empty())
             c->invokeWithObject(b.method, GameObject::findAny(b.argObject));
         else if (b.hasText)
             c->invokeWithText(b.method, b.argText);

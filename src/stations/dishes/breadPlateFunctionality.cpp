@@ -1,10 +1,7 @@
 #include "breadPlateFunctionality.h"
 
-#include "core/NewSoundController.h"
-#include "core/veltramor_engine.h"
 #include "customers/OrderServing.h"
 #include "generate_breadPlates.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Registry.h"
 #include "platform/prefs/Prefs.h"
@@ -93,11 +90,7 @@ void breadPlateFunctionality::onPointerUp() {
         serve.isCollide = false;
         drop = DragServe::Drop::Nothing;
     }
-    if (serve.isCustomerCollide && !serve.isCollide) {
-        NewSoundController::Static->Play_invalidItemTouch();
-        if (veltramor_engine::isVibration) fc::Device::vibrate();
-        serve.isCustomerCollide = false;
-    }
+    serve.wrongDropFeedback();
     // Nothing to take it: released in empty space, or its entry went (the customer walked off) before the release.
     if (!serve.isCollide || drop == DragServe::Drop::Nothing) {
         serve.isCollide = false;

@@ -5,7 +5,6 @@
 #include "customers/OrderServing.h"
 #include "levels/loadLevels.h"
 #include "platform/engine/Audio.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Registry.h"
 #include "platform/prefs/Prefs.h"
@@ -190,11 +189,7 @@ void drinks::onPointerUp() {
     if (!isDrinkReady) return;
     fc::GameObject* self = gameObject();
     setSortingOrder(self, 4);
-    if (serve.isCustomerCollide && !serve.isCollide) {
-        NewSoundController::Static->Play_invalidItemTouch();
-        if (veltramor_engine::isVibration) fc::Device::vibrate();
-        serve.isCustomerCollide = false;
-    }
+    serve.wrongDropFeedback();
     if (!serve.isCollide) {
         serve.sendHome(*self);
         return;

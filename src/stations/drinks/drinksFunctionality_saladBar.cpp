@@ -2,11 +2,9 @@
 
 #include "core/NewSoundController.h"
 #include "core/veltramor_engine.h"
-#include "customers/OrderServing.h"
 #include "levels/loadLevels_saladBar.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Audio.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Registry.h"
 #include "platform/prefs/Prefs.h"
@@ -194,26 +192,8 @@ void drinksFunctionality_saladBar::onPointerUp() {
     if (!isDrinkReady || removing_) return;
     fc::GameObject* self = gameObject();
     setSortingOrder(self, sortingLayer);
-    if (serve.isCustomerCollide && !serve.isCollide) {
-        NewSoundController::Static->Play_invalidItemTouch();
-        if (veltramor_engine::isVibration) fc::Device::vibrate();
-        serve.isCustomerCollide = false;
-    }
-    // Checked afresh: the entry may have been served by another item, or its customer walked off.
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->name(), false) : DragServe::Drop::Nothing;
-    if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
-        serve.sendHome(*self);
-        return;
-    }
-    serve.takeOff(*self);
-    if (drop == DragServe::Drop::Entry) {
-        // The bonus goes to the customer whose entry this is.
-        serveOrderEntry(serve.baked.get());
-    } else {
-        setSprite(serve.dustbin(), closeDustbin);
-        chargeDustbin(5);
-    }
+    serve.releaseNamed(*self, closeDustbin, 5);
+    if (serve.isReturnBack) return;
     removing_ = true;
     isDrinkReady = false;
     fc::GameObject::destroy(self, 0.2f);

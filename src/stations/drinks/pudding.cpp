@@ -103,14 +103,9 @@ void pudding::onPointerUp() {
     stopRoutine("scale_inOut");
     fc::GameObject* self = gameObject();
     setSortingOrder(self, 0);
-    DragServe::Drop drop = serve.isCollide ? serve.dropKind(self->tag(), true) : DragServe::Drop::Nothing;
     // Over nothing, or over an entry that is served already or whose customer is leaving: back to the bowl.
-    if (drop == DragServe::Drop::Nothing) {
-        serve.isCollide = false;
-        serve.sendHome(*self);
-        return;
-    }
-    serve.takeOff(*self);
+    const DragServe::Drop drop = serve.settle(*self, self->tag(), true);
+    if (drop == DragServe::Drop::Nothing) return;
     if (drop == DragServe::Drop::Entry) {
         fc::GameObject* entry = serve.baked.get();
         std::string stock = stockKeyOfEntry(entry->tag());

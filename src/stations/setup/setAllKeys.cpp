@@ -1,19 +1,9 @@
 #include "setAllKeys.h"
 
-#include "core/PrefCodec.h"
+#include "SeedKeys.h"
 #include "platform/engine/Registry.h"
-#include "platform/prefs/Prefs.h"
 
 FC_REGISTER_COMPONENT(setAllKeys)
-
-namespace {
-void seedInt(const char* key, int value) {
-    if (!fc::Prefs::hasKey(key)) fc::Prefs::setInt(key, value);
-}
-void seedBool(const char* key, bool value) {
-    if (!fc::Prefs::hasKey(key)) PrefCodec::storeBool(key, value);
-}
-}  // namespace
 
 void setAllKeys::awake() {
     seedBool("IsCupcakeVorlaOpen", false);
