@@ -59,6 +59,7 @@ private:
     bool signedIn_ = true;
     bool signInSucceeds_ = true;
     bool failing_ = false;
+    bool connectedReported_ = false;
 };
 
 }  // namespace fc
