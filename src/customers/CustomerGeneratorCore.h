@@ -40,7 +40,6 @@ public:
     static fc::Ref<fc::GameObject>* seatStatic(int k, fc::Ref<fc::GameObject>& s1, fc::Ref<fc::GameObject>& s2,
                                                fc::Ref<fc::GameObject>& s3, fc::Ref<fc::GameObject>& s4);
 
-
 protected:
     // Seat markers of this level, seats 1 to 4, kept in the restaurant's class statics.
     virtual std::vector<std::string> seatMarkerNames() const = 0;

@@ -1,7 +1,6 @@
 #include "PlayLevelLoader.h"
 
-#include <charconv>
-
+#include "LevelLoop.h"
 #include "LevelProgress.h"
 #include "core/NewSoundController.h"
 #include "core/PrefCodec.h"
@@ -28,13 +27,6 @@ using fc::GameObject;
 using fc::Ref;
 
 GameObject* childOf(const Ref<GameObject>& o, const char* path) { return o ? o->child(path) : nullptr; }
-
-std::string twoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
-
-std::string labelText(GameObject* o) {
-    auto* l = o ? o->getComponent<fc::Label>() : nullptr;
-    return l ? l->text : std::string();
-}
 
 }  // namespace
 
@@ -143,24 +135,16 @@ void PlayLevelLoader::showLevelStart() {
 
 fc::Routine PlayLevelLoader::timer() {
     co_await fc::Wait::seconds(1);
-    if (tym_sec >= 1) {
-        if (!playFrozen()) --tym_sec;
-        setLabelText(sec_.get(), twoDigits(tym_sec));
-        startRoutine("timer");
-    } else if (tym_sec == 0) {
-        tym_sec = 59;
-        const int before = tym_mint--;
-        if (before > 0) {
-            setLabelText(mint_.get(), "0" + std::to_string(tym_mint));
-            setLabelText(sec_.get(), "59");
+    switch (LevelLoop::clockTick(tym_mint, tym_sec, playFrozen(), mint_.get(), sec_.get())) {
+        case LevelLoop::Tick::Again:
             startRoutine("timer");
-        }
-    }
-    if (tym_mint == -1) {
-        setLabelText(mint_.get(), "00");
-        setLabelText(sec_.get(), "00");
-        manager::isTimeOut = true;
-        stopRoutine("timer");
+            break;
+        case LevelLoop::Tick::TimeOut:
+            manager::isTimeOut = true;
+            stopRoutine("timer");
+            break;
+        case LevelLoop::Tick::Stopped:
+            break;
     }
 }
 
@@ -180,8 +164,7 @@ void PlayLevelLoader::update() {
 
 void PlayLevelLoader::leavePause() {
     stopRoutine("pauseCoroutine");
-    fc::Audio::setListenerVolume(1);
-    fc::Time::setTimeScale(1);
+    LevelLoop::resumePlay();
 }
 
 void PlayLevelLoader::levelWon() {
@@ -305,12 +288,8 @@ void PlayLevelLoader::pause_btn() {
 
 fc::Routine PlayLevelLoader::pauseCoroutine() {
     co_await fc::Wait::seconds(0);
-    fc::setActive(pauseButton_, false);
-    fc::setActive(blk_bg, true);
-    setLabelText(childOf(windowPaused_, "prompt/level_no"), "Level " + std::to_string(selectedLevel()));
-    setLabelText(childOf(windowPaused_, "prompt/TargetValue"), std::to_string(manager::levelTarget));
-    fc::setActive(windowPaused_, true);
-    fc::Audio::setListenerVolume(0);
+    LevelLoop::showPausePrompt(windowPaused_.get(), pauseButton_.get(), blk_bg.get(), selectedLevel(),
+                               manager::levelTarget);
     co_await fc::Wait::seconds(0.4);
     fc::Time::setTimeScale(0);
     Billing_New::bannerShowAds();
@@ -333,11 +312,7 @@ fc::Routine PlayLevelLoader::resumeCoroutine() {
 }
 
 int PlayLevelLoader::levelNoOnResult() const {
-    const std::string text = labelText(childOf(windowCompleted_, "prompt/level_no"));
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size()) return selectedLevel();
-    return n;
+    return LevelLoop::levelOnResult(windowCompleted_.get(), selectedLevel());
 }
 
 void PlayLevelLoader::reloadBtn() {

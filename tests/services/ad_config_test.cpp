@@ -91,6 +91,12 @@ TEST_F(AdConfiguration, PostsTheSevenFieldsInOrderToEachPathAndAppliesTheFiltere
     server.answerAll("3#6#4", "6#4~2", "1#4#7#6");
     start(true, server.address());
     untilConfigured();
+    // The store-page probe goes out on its own after the answers; wait for it (a guard, not a timing).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server.received().size() < 4 && std::chrono::steady_clock::now() < deadline) {
+        h->step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 
     auto got = server.received();
     std::vector<std::string> paths;

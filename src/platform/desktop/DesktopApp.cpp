@@ -16,6 +16,7 @@
 #include "../engine/Log.h"
 #include "../engine/RenderList.h"
 #include "../prefs/Prefs.h"
+#include "ArtCache.h"
 #include "DesktopAudio.h"
 #include "Letterbox.h"
 #include "SceneRenderer.h"
@@ -71,7 +72,12 @@ bool saveScreenshot(SDL_Renderer* r, const std::string& path) {
 class DesktopLoop {
 public:
     DesktopLoop(SDL_Window* window, SDL_Renderer* renderer, const DesktopOptions& o)
-        : window_(window), renderer_(renderer), options_(o), text_(renderer, kFontPath), painter_(renderer, text_) {}
+        : window_(window),
+          renderer_(renderer),
+          options_(o),
+          text_(renderer, kFontPath),
+          art_(renderer, Engine::get().assetsDir() + "/art"),
+          painter_(renderer, text_, art_) {}
 
     int run() {
         auto& engine = Engine::get();
@@ -105,6 +111,7 @@ public:
             }
             SDL_RenderPresent(renderer_);
             text_.endFrame();
+            art_.endFrame();
             double wait = kStepSeconds - pending;
             if (wait > 0.002) SDL_Delay(Uint32(wait * 1000) - 1);
         }
@@ -214,6 +221,7 @@ private:
     SDL_Renderer* renderer_;
     DesktopOptions options_;
     TextCache text_;
+    ArtCache art_;
     SceneRenderer painter_;
     DesktopAudio audio_;
     bool quit_ = false;

@@ -9,6 +9,8 @@
 
 #include "../ads/StandInAds.h"
 #include "../engine/GameObject.h"
+#include "../engine/Sprite.h"
+#include "ArtCache.h"
 #include "TextCache.h"
 
 namespace fc {
@@ -83,8 +85,10 @@ void SceneRenderer::draw(const std::vector<DrawItem>& items, const Letterbox& bo
         Box b{c.x - w / 2, c.y - h / 2, w, h};
         switch (d.kind) {
             case DrawKind::Shape:
-                drawShape(d, b);
-                drawStateTag(d, b);
+                if (!drawPicture(d, b)) {
+                    drawShape(d, b);
+                    drawStateTag(d, b);
+                }
                 break;
             case DrawKind::Bar:
                 drawBar(d, b);
@@ -144,6 +148,53 @@ void SceneRenderer::drawShape(const DrawItem& d, const Box& b) {
     float r = cornerRadius(b.w, b.h, box_.scale);
     fillRounded(shown, r, d.color);
     outlineRounded(shown, r, std::max(1.0f, 1.5f * box_.scale), darker(d.color, 0.6f));
+    drawCaption(d, b);
+}
+
+std::string SceneRenderer::pictureName(const DrawItem& d) {
+    // A picture drawn for the sprite it sits on comes first: "customer3_body.face_sad" is that customer's own sad
+    // face, where "face_sad" alone is any customer's.
+    const GameObject* parent = d.object ? d.object->parent() : nullptr;
+    const SpriteRenderer* under = parent ? parent->getComponent<SpriteRenderer>() : nullptr;
+    if (under && !under->sprite.empty()) {
+        std::string own = under->sprite + "." + d.sprite;
+        if (art_.has(own)) return own;
+    }
+    return d.sprite;
+}
+
+bool SceneRenderer::drawPicture(const DrawItem& d, const Box& b) {
+    if (!art_.has(d.sprite)) return false;
+    if (b.w <= 0 || b.h <= 0 || d.color.a <= 0) return true;
+    const ArtCache::Picture* pic = art_.get(pictureName(d), int(std::lround(b.w)), int(std::lround(b.h)));
+    if (!pic) return true;  // appears within a few frames
+    Box box = b;
+    if (pic->scale != 1) {
+        float k = pic->scale;
+        box = {b.x + b.w * (1 - k) / 2, b.y + b.h * (1 - k) / 2, b.w * k, b.h * k};
+    }
+    SDL_FRect dst{box.x, box.y, box.w, box.h};
+    if (!pic->stretch) {
+        float k = std::min(box.w / float(pic->w), box.h / float(pic->h));
+        dst.w = float(pic->w) * k;
+        dst.h = float(pic->h) * k;
+        dst.x = box.x + (box.w - dst.w) / 2;
+        dst.y = box.y + (box.h - dst.h) / 2;
+    }
+    SDL_Rect src{0, 0, pic->w, pic->h};
+    if (d.filled) {  // fills grow from the left
+        float f = std::clamp(d.fill, 0.0f, 1.0f);
+        src.w = int(std::lround(float(pic->w) * f));
+        dst.w *= f;
+        if (src.w <= 0 || dst.w < 0.5f) return true;
+    }
+    SDL_SetTextureAlphaMod(pic->texture, toSdl(d.color).a);
+    SDL_RenderCopyF(renderer_, pic->texture, &src, &dst);
+    if (pic->caption) drawCaption(d, b);
+    return true;
+}
+
+void SceneRenderer::drawCaption(const DrawItem& d, const Box& b) {
     if (d.caption.empty() || d.filled) return;
     Color ink = luminance(d.color) > 0.55f ? Color{0.15f, 0.1f, 0.05f, d.color.a} : Color{1, 1, 1, d.color.a};
     float px = std::clamp(b.h * 0.42f, 9.0f * box_.scale, 26.0f * box_.scale);

@@ -13,12 +13,15 @@ struct SDL_Renderer;
 
 namespace fc {
 
+class ArtCache;
 class TextCache;
 
-// Draws the render list: shapes as rounded rectangles with an outline and a caption, bars, and text.
+// Draws the render list: sprites as their pictures (or, without one, as rounded rectangles with an outline and
+// a caption), bars, and text.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(text) {}
+    SceneRenderer(SDL_Renderer* renderer, TextCache& text, ArtCache& art)
+        : renderer_(renderer), text_(text), art_(art) {}
 
     void draw(const std::vector<DrawItem>& items, const Letterbox& box);
     // A small line of text on a dark strip along the bottom of the picture, over everything else.
@@ -33,6 +36,10 @@ private:
         float x, y, w, h;  // output pixels, top-left
     };
     void drawShape(const DrawItem& d, const Box& b);
+    // False when the sprite has no picture; true once it is drawn (or is still being rasterised).
+    bool drawPicture(const DrawItem& d, const Box& b);
+    std::string pictureName(const DrawItem& d);
+    void drawCaption(const DrawItem& d, const Box& b);
     void drawBar(const DrawItem& d, const Box& b);
     void drawLabel(const DrawItem& d, const Box& b);
     // Scenes give most shapes a fixed colour and caption, so a new picture (toast ready, plate topped)
@@ -48,6 +55,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextCache& text_;
+    ArtCache& art_;
     Letterbox box_;
     struct Resting {
         std::string sprite;  // the picture the object was first drawn with
