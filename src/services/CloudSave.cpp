@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "CloudSaveMerge.h"
-#include "platform/engine/Component.h"
+#include "LeaderboardScript_New.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TextFile.h"
@@ -34,14 +34,6 @@ bool writeFile(const std::string& path, const std::string& text) {
 }
 
 std::optional<int> wholeInt(const std::string& text) { return CloudSaveText::intField(text, false); }
-
-void saveToSlot(const char* slot, const std::string& text) {
-    try {
-        fc::NativeHost::get().call("saveGameState", {slot, text, "", "saveData"});
-    } catch (const fc::HostError& e) {
-        fc::Log::warning(std::string("cloud save to ") + slot + ": " + e.what());
-    }
-}
 
 }  // namespace
 
@@ -79,7 +71,7 @@ bool CloudSave::ReadGameDataLocally_afterLoading() {
     return true;
 }
 
-void CloudSave::onSaved(const std::string& text, fc::Component& owner) {
+void CloudSave::onSaved(const std::string& text, LeaderboardScript_New& owner) {
     if (text.find("#LevelStatus#") == std::string::npos) return;
     int count = 0;
     if (fc::Prefs::hasKey(kCounterKey)) {
@@ -94,7 +86,15 @@ void CloudSave::onSaved(const std::string& text, fc::Component& owner) {
     fc::Prefs::setString(kCounterKey, std::to_string(count));
     // savegameRequest: the counter file, then its upload.
     writeFile(counterFile(), fc::Prefs::getString(kCounterKey));
-    owner.startRoutine("MakeScreenshotAndSaveGameData_1", MakeScreenshotAndSaveGameData_1());
+    // MakeScreenshotAndSaveGameData_1: the counter as the file holds it, sent a second later.
+    std::optional<std::string> file = readFile(counterFile());
+    std::optional<int> saved = file ? wholeInt(*file) : std::nullopt;
+    if (!saved) {
+        fc::Log::warning("the save counter file is missing or not a number; it is not uploaded");
+        return;
+    }
+    owner.startRoutine("MakeScreenshotAndSaveGameData_1",
+                       owner.saveGameStateLater(kCounterSlot, std::to_string(*saved)));
 }
 
 void CloudSave::onServicesConnected() {
@@ -107,23 +107,15 @@ void CloudSave::onServicesConnected() {
     }
 }
 
-void CloudSave::uploadProgress(fc::Component& owner) {
+void CloudSave::uploadProgress(LeaderboardScript_New& owner) {
     owner.startRoutine("MakeScreenshotAndSaveGameData",
-                       MakeScreenshotAndSaveGameData(CloudSaveMerge::composeCurrent()));
+                       owner.saveGameStateLater(kFullSaveSlot, CloudSaveMerge::composeCurrent()));
 }
 
-fc::Routine CloudSave::MakeScreenshotAndSaveGameData(std::string text) {
-    co_await fc::Wait::seconds(1.0);
-    saveToSlot(kFullSaveSlot, text);
-}
-
-fc::Routine CloudSave::MakeScreenshotAndSaveGameData_1() {
-    std::optional<std::string> file = readFile(counterFile());
-    std::optional<int> count = file ? wholeInt(*file) : std::nullopt;
-    if (!count) {
-        fc::Log::warning("the save counter file is missing or not a number; it is not uploaded");
-        co_return;
+void CloudSave::saveToSlot(const std::string& slot, const std::string& text) {
+    try {
+        fc::NativeHost::get().call("saveGameState", {slot, text, "", "saveData"});
+    } catch (const fc::HostError& e) {
+        fc::Log::warning("cloud save to " + slot + ": " + e.what());
     }
-    co_await fc::Wait::seconds(1.0);
-    saveToSlot(kCounterSlot, std::to_string(*count));
 }

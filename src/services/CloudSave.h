@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Routine.h"
-
-namespace fc {
-class Component;
-}
+class LeaderboardScript_New;
 
 // The game's side of the cloud save, run by the game-services component on "Engine": the host's
 // callbacks, the local mirror files in the data folder, the save counter and the uploads.
@@ -33,13 +29,13 @@ public:
     // there was nothing usable to merge.
     static bool ReadGameDataLocally_afterLoading();
     // A confirmed full save advances the counter and uploads it, one second later, on `owner`.
-    static void onSaved(const std::string& text, fc::Component& owner);
+    static void onSaved(const std::string& text, LeaderboardScript_New& owner);
     // Sign-in: an installation that never had a save confirmed asks the cloud for its progress.
     static void onServicesConnected();
 
     // Uploads this device's progress, composed now, one second later on `owner` (which outlives scene loads).
-    static void uploadProgress(fc::Component& owner);
+    static void uploadProgress(LeaderboardScript_New& owner);
 
-    static fc::Routine MakeScreenshotAndSaveGameData(std::string text);
-    static fc::Routine MakeScreenshotAndSaveGameData_1();
+    // The host call that stores `text` in a cloud slot; a failing host is logged.
+    static void saveToSlot(const std::string& slot, const std::string& text);
 };

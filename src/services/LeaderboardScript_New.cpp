@@ -92,6 +92,10 @@ void LeaderboardScript_New::ReadGameDataLocally_afterLoading(const std::string&)
 }
 
 void LeaderboardScript_New::MakeScreenshotAndSaveGameData() { CloudSave::uploadProgress(*this); }
+fc::Routine LeaderboardScript_New::saveGameStateLater(std::string slot, std::string text) {
+    co_await fc::Wait::seconds(1.0);
+    CloudSave::saveToSlot(slot, text);
+}
 
 void LeaderboardScript_New::submitScore(int score) {
     if (!testingId()) return;

@@ -5,6 +5,7 @@
 #include "AchievementIds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 // Game services on the persistent object "Engine": the leaderboard and the achievements. Every call is
 // fire-and-forget; a failing host or service is logged and never reaches the caller.
@@ -43,6 +44,8 @@ public:
     // After a purchase: uploads the player's progress as it stands now, one second later, even when the
     // caller loads another scene at once.
     void MakeScreenshotAndSaveGameData();
+    // The uploads' routine: a second of scaled time, then `text` goes to the cloud slot `slot`.
+    fc::Routine saveGameStateLater(std::string slot, std::string text);
 
     // The component on "Engine", as play components find it at their creation; empty without it.
     static fc::Ref<LeaderboardScript_New> onEngine();

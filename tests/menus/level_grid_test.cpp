@@ -119,15 +119,16 @@ TEST_F(LevelGridTest, TheBreakfastBarReportsItsMilestonesOnEveryVisit) {
     open("home");
     EXPECT_TRUE(PrefCodec::loadBool("complete30Levels"));
     EXPECT_TRUE(PrefCodec::loadBool("completeAllLevelsWith3Stars"));
-    EXPECT_EQ(host().count("CallUnlockAchievements", {"achievement_30_levels_complete"}), 1);
-    EXPECT_EQ(host().count("CallUnlockAchievements", {"achievement_50_levels_complete"}), 1);
+    // The screen's achievement catch-up reports the same two flags once more.
+    EXPECT_EQ(host().count("CallUnlockAchievements", {"achievement_30_levels_complete"}), 2);
+    EXPECT_EQ(host().count("CallUnlockAchievements", {"achievement_50_levels_complete"}), 2);
 }
 
 TEST_F(LevelGridTest, OtherRestaurantsStoreTheirWonLevelsAndAllThreeStarsOnlyWhenEveryLevelHasThem) {
     storeStars("Level_star_arraySaladBar", 60, 59 * 3);
     open("levelScreen_saladbar");
     EXPECT_EQ(h->prefInt("noOfLevelsCompleted"), 59);
-    EXPECT_FALSE(h->hasPref("completeAllLevelsWith3Stars"));
+    EXPECT_FALSE(PrefCodec::loadBool("completeAllLevelsWith3Stars"));
     storeStars("Level_star_arraySaladBar", 60, 60 * 3);
     open("levelScreen_saladbar");
     EXPECT_TRUE(PrefCodec::loadBool("completeAllLevelsWith3Stars"));

@@ -7,7 +7,9 @@
 #include "../support/GameHarness.h"
 #include "StandInHost.h"
 #include "core/PrefCodec.h"
+#include "platform/engine/Resources.h"
 #include "platform/prefs/Prefs.h"
+#include "services/AchievementIds.h"
 #include "services/Achievements.h"
 #include "services/LeaderboardScript_New.h"
 
@@ -91,7 +93,10 @@ TEST_F(AchievementScene, BreakfastBarThresholds) {
              {{"gameDayCount", 100}},
              {"unlock achievement_celebration_time."},
              {{"gameDayCount", 0}}},
-            {"twelve days in a row", {{"rowDayCount", 12}}, {"step achievement_days_in_a_row 1"}, {{"rowDayCount", 0}}},
+            {"twelve days in a row",
+             {{"rowDayCount", 12}},
+             {std::string("step ") + AchievementIds::daysInARow + " 1"},
+             {{"rowDayCount", 0}}},
             {"earnings step once, the rest is not kept",
              {{"totalEarnings", 30000}},
              {"step achievement_earnings 1"},
@@ -204,6 +209,19 @@ TEST_F(AchievementScene, TheCelebrationButtonResetsTheDaysBeforeItsReport) {
     a.call_achivement();
     EXPECT_EQ(reported(), Calls{"unlock achievement_celebration_time."});
     EXPECT_EQ(h->prefInt("gameDayCount"), 0);
+}
+
+TEST_F(AchievementScene, TheMenuTemplatesCarryTheComponents) {
+    auto h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
+    PrefCodec::storeBool("isTestingId", true);
+    fc::Prefs::setInt("loss_customerCount", 4);
+    resetHost();
+    fc::Resources::instantiate("menus/Achievements");
+    fc::Resources::instantiate("menus/Achievement_cupcake");
+    h->step();
+    EXPECT_EQ(reported(), Calls{"step achievement_500_customer_lose 4"});
+    EXPECT_TRUE(h->hasPref("toastServe_customerCount"));
+    EXPECT_TRUE(h->hasPref("continusNoLevelWin"));
 }
 
 }  // namespace

@@ -201,6 +201,9 @@ TEST_P(AdConfigurationFailures, EndWithThePrescribedLists) {
 
 const Codes kBanner{3, 4}, kFull{3, 6, 4};
 
+// GCC 12 reports a false maybe-uninitialized on the copied answer strings of this table at -O2.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 INSTANTIATE_TEST_SUITE_P(
     Server, AdConfigurationFailures,
     ::testing::Values(FailureCase{"Http500", {500, "3"}, false, kBanner, kFull, kFull},
@@ -210,5 +213,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"Garbage", {200, "<html>oops</html>"}, false, {}, kFull, {}},
                       FailureCase{"OneMegabyte", {200, std::string(1 << 20, '3')}, false, kBanner, kFull, kFull}),
     [](const auto& info) { return std::string(info.param.name); });
+#pragma GCC diagnostic pop
 
 }  // namespace

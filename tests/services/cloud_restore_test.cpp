@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "CloudSaveFixture.h"
@@ -37,6 +38,11 @@ protected:
     }
     LeaderboardScript_New& lsn() { return phone->component<LeaderboardScript_New>("Engine"); }
 
+    static int openCountOf(const char* key) {
+        auto a = PrefCodec::loadIntArray(key);
+        return static_cast<int>(std::count(a.begin(), a.end(), 1));
+    }
+
     fc::TempDir cloudDir;
     std::unique_ptr<GameHarness> phone;
 };
@@ -69,6 +75,20 @@ TEST_F(NewPhone, ProgressSavedAfterAPurchaseIsRestoredIntoAFreshInstallation) {
     expectSameProgress(expected);
     EXPECT_EQ(PrefCodec::loadBool("isTutorial"), std::get<int>(played.at("isTutorial")) == 1);
     EXPECT_EQ(CloudSave::loadedstring, *host().cloud().read("plumtavernixNew"));
+}
+
+TEST_F(NewPhone, AGameStartedSignedInRestoresAtLaunch) {
+    CloudTextBuilder cloud;
+    cloud.openLevels(cloud.breakfast(), 6).set("Total_Cash", 4321);
+    host().cloud().write("plumtavernixNew", cloud.text());
+    host().cloud().write("GameRequestNew", "1");
+    GameHarness game(HarnessOptions{.bootstrap = true, .tempFolder = true});
+    fc::Prefs::setInt("privacypolicy", 1);
+    game.load("engine");
+    game.advance(1);
+    EXPECT_EQ(host().count("loadGameState", {"GameRequestNew"}), 1);
+    EXPECT_EQ(game.prefInt("Total_Cash"), 4321);
+    EXPECT_EQ(openCountOf("level_no_array"), 6);
 }
 
 TEST_F(NewPhone, AnEmptyCloudRestoresNothing) {

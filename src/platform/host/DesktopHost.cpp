@@ -26,6 +26,7 @@ void DesktopHost::act(const std::string& method) {
             return;
         }
         signedIn_ = true;
+        connectedReported_ = true;
         HostCallbacks::post("onServicesConnected", "");
     } else if (method == "exit_Activity") {
         Device::quit();
@@ -45,7 +46,13 @@ void DesktopHost::call(const std::string& method, const std::vector<std::string>
 
 bool DesktopHost::callBool(const std::string& method, const std::vector<std::string>& args) {
     record(method, args);
-    return method == "isLogin" && signedIn_;
+    const bool answer = method == "isLogin" && signedIn_;
+    // A host that is already signed in has connected to the game services at launch, and says so once.
+    if (answer && !connectedReported_) {
+        connectedReported_ = true;
+        HostCallbacks::post("onServicesConnected", "");
+    }
+    return answer;
 }
 
 int DesktopHost::count(const std::string& method) const {
@@ -64,6 +71,8 @@ void DesktopHost::reset() {
     signedIn_ = true;
     signInSucceeds_ = true;
     failing_ = false;
+    connectedReported_ = false;
+    cloud_.clear();
 }
 
 void DesktopHost::configureFromEnvironment() {

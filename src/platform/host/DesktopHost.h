@@ -36,7 +36,7 @@ public:
     // How often `method` was called with exactly these arguments.
     int count(const std::string& method, const std::vector<std::string>& args) const;
     void clear() { calls_.clear(); }
-    // Back to a signed-in host that never fails, with no calls recorded.
+    // Back to a signed-in host that never fails, with no calls recorded and no cloud slots of this run.
     void reset();
 
     // From the environment: FC_HOST_SIGNED_IN=0 starts signed out (sign-in then succeeds unless
@@ -59,6 +59,7 @@ private:
     bool signedIn_ = true;
     bool signInSucceeds_ = true;
     bool failing_ = false;
+    bool connectedReported_ = false;
 };
 
 }  // namespace fc
