@@ -47,6 +47,8 @@ struct CodeCase {
     int code;
     std::vector<int> slots;
 };
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << "code " << c.code; }
+
 class CupcakeOrderCode : public CupcakeOrders, public ::testing::WithParamInterface<CodeCase> {};
 
 TEST_P(CupcakeOrderCode, DrawsTheLayersOfItsKind) {

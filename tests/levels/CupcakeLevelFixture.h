@@ -14,11 +14,11 @@
 #include "levels/loadLevelsCupcake.h"
 #include "menus/level_cupcake.h"
 #include "platform/ads/StandInAds.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Resources.h"
 #include "platform/gameservices/StandInGameServices.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/prefs/Prefs.h"
+#include "support/AdsReady.h"
 #include "support/CupcakePlayer.h"
 #include "support/CupcakePurchases.h"
 #include "support/GameHarness.h"
@@ -32,8 +32,7 @@ protected:
         fc::StandInGameServices::standIn().clear();
         fc::StandInAds::get().reset();
         h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
-        // Offline: with no ad network configured the interstitial's loading prompt would stay over the result.
-        fc::Device::setInternetReachable(false);
+        acceptPrivacyAndWarmUpAds(*h);
         // A returning player: the tutorial is done unless a test asks for it.
         PrefCodec::storeBool("isTutorial_cupcake", false);
     }

@@ -47,6 +47,8 @@ struct Case {
     const char* expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 class CupcakeKindRule : public CupcakeDecision, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(CupcakeKindRule, DecidesAsTheKindSays) {
@@ -111,6 +113,8 @@ struct StarCase {
     bool won;
     int stars;
 };
+void PrintTo(const StarCase& c, std::ostream* os) { *os << c.cash << " coins"; }
+
 class CupcakeStars : public CupcakeDecision, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(CupcakeStars, LevelOneAtTimeOut) {

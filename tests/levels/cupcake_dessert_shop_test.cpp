@@ -136,6 +136,8 @@ struct Shown {
     int count;
     std::vector<const char*> shown, hidden;
 };
+void PrintTo(const Shown& c, std::ostream* os) { *os << c.key << " " << c.count; }
+
 class CupcakeVisibility : public CupcakeLevel, public ::testing::WithParamInterface<Shown> {};
 
 TEST_P(CupcakeVisibility, ShowsWhatIsBought) {

@@ -53,12 +53,6 @@ std::vector<fs::path> damagedFiles(const fs::path& dir) {
     return out;
 }
 
-int errorLinesNaming(const std::string& fragment) {
-    const auto& lines = fc::Log::lines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != l.npos; }));
-}
-
 class SqliteStore : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -224,7 +218,7 @@ TEST_F(SqliteStore, AFailedSaveIsRetriedByTheNextSetOfTheKey) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     store->set("Total_Cash", PrefValue{250});
     EXPECT_EQ(store->get("Total_Cash"), PrefValue{250});
-    EXPECT_EQ(errorLinesNaming("cannot save \"Total_Cash\""), 1);
+    EXPECT_EQ(fc::Log::count("cannot save \"Total_Cash\""), 1);
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
 
@@ -255,7 +249,7 @@ TEST_P(DamagedDatabase, IsMovedAsideLoggedOnceAndReplacedByAnEmptyStore) {
     auto store = fc::SqlitePrefStore::open(dir.path());
 
     EXPECT_TRUE(store->keys().empty());
-    EXPECT_EQ(errorLinesNaming(db().string()), 1);
+    EXPECT_EQ(fc::Log::count(db().string()), 1);
     EXPECT_TRUE(fc::Log::contains("damaged"));
     const std::string aside = "prefs.db.damaged-20240315-113000";
     for (const fs::path& f : damagedFiles(dir.path()))

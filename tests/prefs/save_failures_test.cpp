@@ -18,12 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using fc::PrefValue;
 
-int linesNaming(const std::string& fragment) {
-    const auto& lines = fc::Log::lines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != l.npos; }));
-}
-
 class FullDisk : public ::testing::Test {
 protected:
     void SetUp() override { fc::Log::clear(); }
@@ -55,7 +49,7 @@ TEST_F(FullDisk, KeysWrittenOnceWhileItIsFullAreSavedByTheNextWriteOfAnyKey) {
     EXPECT_EQ(store->get("isToasterBought"), PrefValue{1});  // the game goes on with what it set
     EXPECT_EQ(store->saveProblem(), "Progress is not being saved: the disk is full");
     EXPECT_EQ(problems.size(), 1u) << "one report for the whole run of failures";
-    EXPECT_EQ(linesNaming("cannot save"), 1);
+    EXPECT_EQ(fc::Log::count("cannot save"), 1);
 
     disk.full = false;
     store->set("level_no", PrefValue{4});
@@ -88,7 +82,7 @@ TEST_F(FullDisk, ABatchThatCannotBeWrittenIsKeptWholeForTheNextTry) {
     for (int i = 0; i < 50; ++i) store->set("seed_" + std::to_string(i), PrefValue{i});
     store->endBatch();
     EXPECT_FALSE(store->saveProblem().empty());
-    EXPECT_EQ(linesNaming("cannot save \"seed_0\" and 49 more"), 1);
+    EXPECT_EQ(fc::Log::count("cannot save \"seed_0\" and 49 more"), 1);
 
     disk.full = false;
     store->set("one_more", PrefValue{1});

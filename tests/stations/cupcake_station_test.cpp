@@ -46,6 +46,8 @@ struct Taps {
     std::vector<std::string> taps;
     std::vector<int> shown;
 };
+void PrintTo(const Taps& t, std::ostream* os) { *os << t.what; }
+
 class CupcakeLayerRule : public CupcakeStation, public ::testing::WithParamInterface<Taps> {};
 
 TEST_P(CupcakeLayerRule, AddsOnlyWhatTheOrderOfLayersAllows) {
@@ -132,6 +134,8 @@ struct Bin {
     std::vector<std::string> taps;
     int charge;
 };
+void PrintTo(const Bin& b, std::ostream* os) { *os << b.taps.size() << " layers, charge " << b.charge; }
+
 class CupcakeBinCharge : public CupcakeStation, public ::testing::WithParamInterface<Bin> {};
 
 TEST_P(CupcakeBinCharge, FifteenPercentOfItsLayersInWholeCoins) {

@@ -29,6 +29,12 @@ bool Log::contains(const std::string& fragment) {
         if (l.find(fragment) != std::string::npos) return true;
     return false;
 }
+int Log::count(const std::string& fragment) {
+    int n = 0;
+    for (auto& l : state().lines)
+        if (l.find(fragment) != std::string::npos) ++n;
+    return n;
+}
 void Log::clear() { state().lines.clear(); }
 void Log::setEcho(bool echo) { state().echo = echo; }
 bool Log::echoing() { return state().echo; }

@@ -13,6 +13,7 @@ public:
     static void error(const std::string& line);
     static const std::vector<std::string>& lines();
     static bool contains(const std::string& fragment);
+    static int count(const std::string& fragment);  // lines holding it
     static void clear();
     static void setEcho(bool echo);
     static bool echoing();
