@@ -35,22 +35,31 @@ HarnessOptions bootstrapped() {
     return o;
 }
 
-class BreakfastBarLevel : public ::testing::TestWithParam<int> {};
-
-TEST_P(BreakfastBarLevel, IsWonByPlayWithEverythingBought) {
+// Buys everything in a fresh install, opens the play scene at `level` and plays it to its result.
+template <class Player>
+void playWithEverythingBought(const char* restaurant, int level, void (*buyEverything)(), const char* selectedLevel,
+                              const char* scene, const int& levelCash) {
     GameHarness game(bootstrapped());
-    buyEverythingInBreakfastBar(4);
-    LevelOutcome o{.restaurant = "breakfast bar", .level = GetParam()};
-    game.setStatic("level.selected_level", std::to_string(o.level));
-    game.load("mode1_new");
+    buyEverything();
+    LevelOutcome o{.restaurant = restaurant, .level = level};
+    game.setStatic(selectedLevel, std::to_string(level));
+    game.load(scene);
     game.step();
     o.readFigures();
-    TestPlayer player(game);
-    o.won = player.playLevel(kPlaySeconds) == TestPlayer::Result::Won;
-    o.cash = onCashClick::currentCashAmount;
+    Player player(game);
+    o.won = player.playLevel(kPlaySeconds) == Player::Result::Won;
+    o.cash = levelCash;
     game.advance(2);
     o.readStars(game);
     expectWonUnlessKnown(o, {}, story(player));
+}
+
+class BreakfastBarLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(BreakfastBarLevel, IsWonByPlayWithEverythingBought) {
+    playWithEverythingBought<TestPlayer>(
+        "breakfast bar", GetParam(), [] { buyEverythingInBreakfastBar(4); }, "level.selected_level", "mode1_new",
+        onCashClick::currentCashAmount);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BreakfastBarLevel, ::testing::Range(1, 51), levelName);
@@ -58,19 +67,9 @@ INSTANTIATE_TEST_SUITE_P(All, BreakfastBarLevel, ::testing::Range(1, 51), levelN
 class SaladBarLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(SaladBarLevel, IsWonByPlayWithEverythingBought) {
-    GameHarness game(bootstrapped());
-    buyEverythingInSaladBar(4);
-    LevelOutcome o{.restaurant = "salad bar", .level = GetParam()};
-    game.setStatic("level_saladBar.selected_level", std::to_string(o.level));
-    game.load("saladBar_gameplay");
-    game.step();
-    o.readFigures();
-    SaladBarPlayer player(game);
-    o.won = player.playLevel(kPlaySeconds) == SaladBarPlayer::Result::Won;
-    o.cash = onCashClick_saladBar::currentCashAmount;
-    game.advance(2);
-    o.readStars(game);
-    expectWonUnlessKnown(o, {}, story(player));
+    playWithEverythingBought<SaladBarPlayer>(
+        "salad bar", GetParam(), [] { buyEverythingInSaladBar(4); }, "level_saladBar.selected_level",
+        "saladBar_gameplay", onCashClick_saladBar::currentCashAmount);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SaladBarLevel, ::testing::Range(1, 61), levelName);
