@@ -20,6 +20,7 @@
 #include "platform/prefs/Prefs.h"
 #include "support/AdsReady.h"
 #include "support/CupcakePlayer.h"
+#include "support/CupcakePurchases.h"
 #include "support/GameHarness.h"
 
 // The cupcake shop's play scene "newGamePlay" with the persistent "Engine", at a chosen level.
@@ -36,14 +37,8 @@ protected:
         PrefCodec::storeBool("isTutorial_cupcake", false);
     }
 
-    // Everything the cupcake shop sells, bought and upgraded.
-    static void buyEverything() {
-        for (const char* k : {"baseBuyCount", "baseFillBuyCount", "creamBuyCount", "icingBuyCount", "fruitBuyCount",
-                              "toppingsBuyCount", "PuddingBuyCount", "savinPotCount"})
-            fc::Prefs::setInt(k, 3);
-        for (const char* k : {"sweetBallCount_cupcake", "cookieCount_cupcake", "colorcandyCount_cupcake"})
-            fc::Prefs::setInt(k, 60);
-    }
+    // Everything the cupcake shop sells, bought.
+    static void buyEverything() { buyEverythingInCupcakeShop(); }
 
     void play(int levelNo) {
         level_cupcake::selected_level = levelNo;
