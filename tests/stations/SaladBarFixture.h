@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
 #include "platform/prefs/Prefs.h"
+#include "support/CounterSteps.h"
 #include "support/GameHarness.h"
 #include "support/SaladBarPlayer.h"
 
@@ -42,11 +43,7 @@ protected:
     void wait(double seconds) { game->advance(seconds); }
 
     bool waitUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0, n = fc::Session::stepsFor(seconds); i < n; ++i) {
-            if (done()) return true;
-            game->step();
-        }
-        return done();
+        return counter::waitUntil(*game, done, seconds);
     }
 
     // The customer at seat k once its order shows.

@@ -16,6 +16,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/prefs/Prefs.h"
 #include "support/AdsReady.h"
+#include "support/CounterSteps.h"
 #include "support/GameHarness.h"
 #include "support/SeaFoodPlayer.h"
 #include "support/SeaFoodPurchases.h"
@@ -44,35 +45,15 @@ protected:
     void wait(double seconds) { game->advance(seconds); }
 
     bool waitUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0, n = fc::Session::stepsFor(seconds); i < n; ++i) {
-            if (done()) return true;
-            game->step();
-        }
-        return done();
+        return counter::waitUntil(*game, done, seconds);
     }
 
     // The first `n` customers whose orders show, waiting for them to sit down; fewer when time ran out.
     std::vector<fc::GameObject*> seatedCustomers(size_t n, double seconds = 30) {
-        std::vector<fc::GameObject*> seated;
-        waitUntil(
-            [&] {
-                seated.clear();
-                for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer"))
-                    if (auto* order = c->child("order"); order && order->activeInHierarchy()) seated.push_back(c);
-                return seated.size() >= n;
-            },
-            seconds);
-        if (seated.size() > n) seated.resize(n);
-        return seated;
+        return counter::seatedCustomers(*game, n, seconds);
     }
     // The customer's waiting and served entries, in child order.
-    static std::vector<fc::GameObject*> entries(fc::GameObject* customer) {
-        std::vector<fc::GameObject*> out;
-        if (fc::GameObject* order = customer ? customer->child("order") : nullptr)
-            for (fc::GameObject* e : order->children())
-                if (e->tag().find("order") != std::string::npos) out.push_back(e);
-        return out;
-    }
+    static std::vector<fc::GameObject*> entries(fc::GameObject* customer) { return counter::entries(customer); }
     // Renames the customer's entries to these dishes, in child order (the arrangement of a test).
     static void orderOnly(fc::GameObject* customer, const std::vector<std::string>& dishes) {
         auto es = entries(customer);
