@@ -6,7 +6,9 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "stations/StationObjects.h"
 
 namespace {
 void setText(fc::GameObject* o, const std::string& text) {
@@ -64,4 +66,14 @@ int LevelLoop::levelOnResult(fc::GameObject* windowCompleted, int fallback) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec != std::errc() || end != text.data() + text.size()) return fallback;
     return n;
+}
+
+void LevelLoop::setResultButtonsLive(fc::GameObject* windowCompleted, bool live) {
+    if (!windowCompleted) return;
+    for (const char* path : {"prompt/replay", "prompt/home", "prompt/next"}) {
+        fc::GameObject* b = windowCompleted->child(path);
+        if (!b) continue;
+        if (auto* button = b->getComponent<fc::Button>()) button->interactable = live;
+        setColliderOn(b, live);
+    }
 }

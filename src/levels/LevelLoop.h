@@ -19,6 +19,10 @@ public:
     // Sound and time back on, whichever button leaves the pause.
     static void resumePlay();
 
+    // The completed prompt's replay, home and next buttons: dead until the stars are saved, so that leaving
+    // at once cannot lose them.
+    static void setResultButtonsLive(fc::GameObject* windowCompleted, bool live);
+
     // The level number the result prompt shows, or `fallback` when it shows none.
     static int levelOnResult(fc::GameObject* windowCompleted, int fallback);
 };

@@ -217,14 +217,7 @@ float PlayLevelLoader::barFillAmount() const {
     return img ? img->fillAmount : 0.0f;
 }
 
-void PlayLevelLoader::setResultButtonsLive(bool live) {
-    for (const char* path : {"prompt/replay", "prompt/home", "prompt/next"}) {
-        GameObject* b = childOf(windowCompleted_, path);
-        if (!b) continue;
-        if (auto* button = b->getComponent<fc::Button>()) button->interactable = live;
-        setColliderOn(b, live);
-    }
-}
+void PlayLevelLoader::setResultButtonsLive(bool live) { LevelLoop::setResultButtonsLive(windowCompleted_.get(), live); }
 
 fc::Routine PlayLevelLoader::levelComplete_routine() {
     const Names n = names();

@@ -372,6 +372,7 @@ fc::Routine loadLevelsCupcake::levelComplete_routine() {
     fc::setActive(windowPaused_, false);
     fc::Time::setTimeScale(1);
     fc::setActive(windowCompleted_, true);
+    LevelLoop::setResultButtonsLive(windowCompleted_.get(), false);
     setLabelText(childOf(windowCompleted_, "prompt/level_no"), std::to_string(levelNo));
     setLabelText(childOf(windowCompleted_, "prompt/YourscoreValue"),
                  std::to_string(onCashClickCupcake::currentCashAmount));
@@ -410,6 +411,7 @@ fc::Routine loadLevelsCupcake::levelComplete_routine() {
     levelstardata_cupcake::Level_star_arrayCupcake =
         LevelProgress::keepBestStars(levelstardata_cupcake::kStarKey, kLastLevel, levelNo, currentLevelStar);
     fc::Engine::get().trace("level " + std::to_string(levelNo) + " stars " + std::to_string(currentLevelStar));
+    LevelLoop::setResultButtonsLive(windowCompleted_.get(), true);
     AdEngine::_instance->fullAd();
 }
 

@@ -3,6 +3,7 @@
 #include "core/manager.h"
 #include "customers/TextValue.h"
 #include "menus/levelstardata_cupcake.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -181,6 +182,26 @@ TEST_F(CupcakeDecision, TheBestStarsStoredAreNeverLowered) {
     loader().levelCompleteConditons();
     h->advance(1.5);
     EXPECT_EQ(PrefCodec::loadIntArray("Level_star_arrayCupcake")[2], 3);
+}
+
+TEST_F(CupcakeDecision, LeavingTheResultAtOnceCannotLoseTheStars) {
+    open(3);
+    set(0, 0, true, manager::levelTarget * 2);
+    loader().levelCompleteConditons();
+    h->step();
+    ASSERT_TRUE(h->active("Window-Completed"));
+    for (const char* b : {"replay", "home", "next"})
+        EXPECT_FALSE(h->component<fc::Button>(std::string("Window-Completed/prompt/") + b).interactable) << b;
+    h->tap("Window-Completed/prompt/home");  // too early: nothing happens
+    h->advance(0.5);
+    EXPECT_EQ(h->scene(), "newGamePlay");
+
+    h->advance(1.5);
+    EXPECT_EQ(PrefCodec::loadIntArray("Level_star_arrayCupcake")[2], 3);
+    EXPECT_TRUE(h->component<fc::Button>("Window-Completed/prompt/home").interactable);
+    h->tap("Window-Completed/prompt/home");
+    h->advance(0.5);
+    EXPECT_EQ(h->scene(), "home_cupcake");
 }
 
 TEST_F(CupcakeDecision, WinningTheLastLevelsOffersNoNextLevel) {

@@ -12,6 +12,9 @@ GameHarness::GameHarness(HarnessOptions options) {
     fc::StaticRegistry::resetAll();
     if (options.store) {
         store_ = options.store;
+    } else if (!options.dataDir.empty()) {
+        dataDir_ = options.dataDir;
+        store_ = fc::SqlitePrefStore::open(dataDir_);
     } else if (options.tempFolder) {
         temp_ = std::make_unique<fc::TempDir>();
         dataDir_ = temp_->path();

@@ -20,6 +20,7 @@ struct HarnessOptions {
     uint64_t seed = 1;
     bool bootstrap = false;   // build the persistent "Engine" object before the first scene, as the game does
     bool tempFolder = false;  // a real SQLite store in a fresh folder instead of memory
+    std::string dataDir = {}; // when given, a real SQLite store kept in this folder
     std::shared_ptr<fc::PrefStore> store = nullptr;  // when given, this store instead of either
 };
 
