@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,43 +10,19 @@
 #include "campaign/Campaign.h"
 #include "campaign/CampaignChart.h"
 #include "platform/headless/TempDir.h"
+#include "support/GameProcess.h"
 
 namespace {
 
-struct CampaignRun {
-    int exitCode = -1;
-    std::string out, err;
-};
+using CampaignRun = GameRun;
+
+CampaignRun runCampaign(const std::vector<std::string>& args) { return runProgram(FC_CAMPAIGN_BINARY, args); }
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-CampaignRun runCampaign(const std::vector<std::string>& args) {
-    fc::TempDir dir;
-    const std::string outPath = dir.path() + "/out", errPath = dir.path() + "/err";
-    std::vector<std::string> argv{FC_CAMPAIGN_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargv;
-    for (auto& a : argv) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0) _exit(127);
-        dup2(out, 1);
-        dup2(err, 2);
-        execv(cargv[0], cargv.data());
-        _exit(127);
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(outPath), slurp(errPath)};
 }
 
 int count(const std::string& text, const std::regex& re) {

@@ -23,11 +23,16 @@ std::string slurp(const std::string& path) {
 }  // namespace
 
 GameRun runGame(const std::vector<std::string>& args, const std::string& standardInput) {
+    return runProgram(FC_GAME_BINARY, args, standardInput);
+}
+
+GameRun runProgram(const std::string& binary, const std::vector<std::string>& args,
+                   const std::string& standardInput) {
     fc::TempDir dir;
     const std::string inPath = dir.path() + "/in", outPath = dir.path() + "/out", errPath = dir.path() + "/err";
     std::ofstream(inPath) << standardInput;
 
-    std::vector<std::string> argv{FC_GAME_BINARY};
+    std::vector<std::string> argv{binary};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (auto& a : argv) cargv.push_back(a.data());

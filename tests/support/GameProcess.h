@@ -11,3 +11,6 @@ struct GameRun {
 };
 
 GameRun runGame(const std::vector<std::string>& args, const std::string& standardInput = "");
+// The same for another of the project's programs.
+GameRun runProgram(const std::string& binary, const std::vector<std::string>& args,
+                   const std::string& standardInput = "");
