@@ -17,7 +17,7 @@ struct LevelOutcome {
     int stars = 0;
     int cash = 0;
     // The level's figures as its table set them when the scene opened.
-    int target = 0, seconds = 0, customers = 0, mostCash = 0;
+    int target = 0, seconds = 0, customers = 0, mostCash = 0;  // mostCash: 0 where the table sets no ceiling
 
     // Takes the level's figures; call right after the play scene opened.
     void readFigures() {
@@ -37,7 +37,7 @@ struct LevelOutcome {
     std::string figures() const {
         return restaurant + " level " + std::to_string(level) + ": cash " + std::to_string(cash) + " of target " +
                std::to_string(target) + " in " + std::to_string(seconds) + " s, " + std::to_string(customers) +
-               " customers, at most " + std::to_string(mostCash) + " to earn";
+               " customers" + (mostCash > 0 ? ", at most " + std::to_string(mostCash) + " to earn" : "");
     }
 
     // One line per level in the test's output and a property in its XML report.
