@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Fields.h"
+
 namespace fc {
 class GameObject;
 }
@@ -22,6 +24,19 @@ public:
     // The completed prompt's replay, home and next buttons: dead until the stars are saved, so that leaving
     // at once cannot lose them.
     static void setResultButtonsLive(fc::GameObject* windowCompleted, bool live);
+
+    // The pause and result prompts' buttons, named alike in every play scene.
+    template <class Loader>
+    static void describePromptButtons(fc::Fields& f, Loader* l) {
+        f.method("pause_btn", [l] { l->pause_btn(); });
+        f.method("resume_btn", [l] { l->resume_btn(); });
+        f.method("reloadBtn", [l] { l->reloadBtn(); });
+        f.method("nextBtn", [l] { l->nextBtn(); });
+        f.method("homeBtn", [l] { l->homeBtn(); });
+        f.method("home_btn_prompt", [l] { l->home_btn_prompt(); });
+        f.method("store_btn", [l] { l->store_btn(); });
+        f.method("chkLevel", [l] { l->chkLevel(); });
+    }
 
     // The level number the result prompt shows, or `fallback` when it shows none.
     static int levelOnResult(fc::GameObject* windowCompleted, int fallback);

@@ -44,15 +44,8 @@ void PlayLevelLoader::describe(fc::Fields& f) {
     f.field("shutter", shutter);
     f.field("PuddingBtn", PuddingBtn);
     f.field("PuddingBuy_inGame", PuddingBuy_inGame);
-    f.method("pause_btn", [this] { pause_btn(); });
-    f.method("resume_btn", [this] { resume_btn(); });
-    f.method("reloadBtn", [this] { reloadBtn(); });
-    f.method("nextBtn", [this] { nextBtn(); });
-    f.method("homeBtn", [this] { homeBtn(); });
-    f.method("home_btn_prompt", [this] { home_btn_prompt(); });
-    f.method("store_btn", [this] { store_btn(); });
+    LevelLoop::describePromptButtons(f, this);
     f.method("storeBtn", [this] { storeBtn(); });
-    f.method("chkLevel", [this] { chkLevel(); });
 }
 
 void PlayLevelLoader::awake() {

@@ -90,13 +90,7 @@ void loadLevelsCupcake::describe(fc::Fields& f) {
     f.field("targetBoard", targetBoard);
     f.field("PuddingBtn", PuddingBtn);
     f.field("PuddingBuy_inGame", PuddingBuy_inGame);
-    f.method("pause_btn", [this] { pause_btn(); });
-    f.method("resume_btn", [this] { resume_btn(); });
-    f.method("reloadBtn", [this] { reloadBtn(); });
-    f.method("nextBtn", [this] { nextBtn(); });
-    f.method("homeBtn", [this] { homeBtn(); });
-    f.method("home_btn_prompt", [this] { home_btn_prompt(); });
-    f.method("store_btn", [this] { store_btn(); });
+    LevelLoop::describePromptButtons(f, this);
     f.methodObject("targetOkBtn", [this](GameObject* b) { targetOkBtn(b); });
     f.method("hide_welcomeTut", [this] { hide_welcomeTut(); });
     f.method("openPudding_prompt", [this] { openPudding_prompt(); });
@@ -104,7 +98,6 @@ void loadLevelsCupcake::describe(fc::Fields& f) {
     f.method("buy_sweetBalls", [this] { buy_sweetBalls(); });
     f.method("buy_cookie", [this] { buy_cookie(); });
     f.method("buy_colorCandy", [this] { buy_colorCandy(); });
-    f.method("chkLevel", [this] { chkLevel(); });
 }
 
 void loadLevelsCupcake::awake() {
