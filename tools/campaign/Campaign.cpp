@@ -19,8 +19,9 @@ namespace {
 
 // Longer than any level's clock: the players stop as soon as the result prompt shows.
 constexpr double kPlaySeconds = 900;
-// Desserts are topped up while fewer than this are left (a purchase brings nine or ten).
-constexpr int kStockWanted = 10;
+// Desserts are topped up while fewer than this are left (a purchase brings nine or ten; a busy level serves
+// twenty or more).
+constexpr int kStockWanted = 30;
 
 template <class Player>
 bool playWith(GameHarness& game) {
