@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../ads/StandInAds.h"
+#include "../engine/Clock.h"
 #include "../engine/Device.h"
 #include "../engine/Engine.h"
 #include "../engine/Input.h"
@@ -110,6 +111,11 @@ public:
                 quit_ = true;
             }
             SDL_RenderPresent(renderer_);
+            if (options_.timeFirstFrame) {
+                std::cerr << "first frame after " << std::lround(Clock::millisecondsSinceProcessStart()) << " ms"
+                          << std::endl;
+                options_.timeFirstFrame = false;
+            }
             text_.endFrame();
             art_.endFrame();
             double wait = kStepSeconds - pending;
@@ -248,6 +254,7 @@ int runDesktop(const DesktopOptions& given) {
         if (const char* n = std::getenv("FC_SCREENSHOT_STEPS"); n && *n)
             options.screenshotAfterSteps = std::max(0, std::atoi(n));
     }
+    if (const char* t = std::getenv("FC_TIME_FIRST_FRAME"); t && std::string(t) == "1") options.timeFirstFrame = true;
 
     if (std::string why = displayProblem(); !why.empty()) return reportNoWindow(why);
     std::string drivers = chooseVideoDrivers();
