@@ -104,6 +104,9 @@ public:
             audio_.playRecent();
             drawFrame();
             if (!options_.screenshotPath.empty() && stepsRun >= uint64_t(options_.screenshotAfterSteps)) {
+                // The picture shows the scene complete, whatever the rasterisers still had to do.
+                art_.finishPending();
+                drawFrame();
                 if (saveScreenshot(renderer_, options_.screenshotPath))
                     Log::info("screenshot written to " + options_.screenshotPath);
                 else
