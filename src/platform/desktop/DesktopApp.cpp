@@ -119,6 +119,8 @@ public:
                           << std::endl;
                 options_.timeFirstFrame = false;
             }
+            // Nothing has played before the first step, so the window shows before the sound device is asked.
+            audio_.open();
             text_.endFrame();
             art_.endFrame();
             double wait = kStepSeconds - pending;
