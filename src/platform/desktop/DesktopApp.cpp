@@ -124,7 +124,7 @@ public:
             text_.endFrame();
             art_.endFrame();
             double wait = kStepSeconds - pending;
-            if (wait > 0.002) SDL_Delay(Uint32(wait * 1000) - 1);
+            if (wait > 0.002 && !quit_) SDL_Delay(Uint32(wait * 1000) - 1);  // a closing window does not wait
         }
         return 0;
     }
