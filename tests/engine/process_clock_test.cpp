@@ -18,9 +18,11 @@ TEST(ProcessClock, CountsFromThisProcessStartAndMovesWithTheWallClock) {
     double before = Clock::millisecondsSinceProcessStart();
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     double after = Clock::millisecondsSinceProcessStart();
-    double slept = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
 
     EXPECT_GT(before, 0);
     EXPECT_LT(before, 120'000);
-    EXPECT_NEAR(after - before, slept, 5);
+    // At least the sleep, at most the wall time around both readings, however busy the machine is.
+    EXPECT_GE(after - before, 59.9);
+    EXPECT_LE(after - before, wall + 0.1);
 }
