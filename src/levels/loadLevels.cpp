@@ -21,6 +21,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Registry.h"
 #include "platform/headless/StaticRegistry.h"
+#include "platform/ui/Button.h"
 #include "shops/showLevelPrompt.h"
 #include "stations/StationObjects.h"
 
@@ -178,8 +179,11 @@ void loadLevels::ShuffleList() {
 fc::Routine loadLevels::shutter_open() {
     fc::setActive(inGamePanel_, false);
     co_await fc::Wait::seconds(1);
-    if (auto* s = shutter.get())
+    if (auto* s = shutter.get()) {
         if (auto* anim = s->getComponent<fc::Animator>()) anim->setEnabled(true);
+        // It rolls up out of the picture over the second its sound lasts.
+        if (auto* roll = s->getComponent<fc::Tween>()) roll->play();
+    }
     NewSoundController::Static->Play_shutter_open();
     co_await fc::Wait::seconds(1);
     fc::setActive(shutter, false);

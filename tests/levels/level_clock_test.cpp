@@ -74,6 +74,19 @@ TEST_F(BreakfastLevel, TheIntroHoldsTheClockForTwoSeconds) {
     EXPECT_TRUE(h->active("pause_btn"));
 }
 
+TEST_F(BreakfastLevel, TheShutterStaysDownForASecondThenRollsUpOutOfThePicture) {
+    play(3);
+    fc::GameObject* shutter = h->find("shutter");
+    ASSERT_NE(shutter, nullptr);
+    const float height = h->component<fc::Image>("shutter").size.y;
+    h->advance(0.9);
+    EXPECT_EQ(shutter->localPosition().y, 0);
+    h->advance(0.6);  // half way through its opening second
+    EXPECT_NEAR(shutter->localPosition().y, height * 0.5f, height * 0.15f);
+    h->advance(0.45);
+    EXPECT_GT(shutter->localPosition().y, height * 0.85f);
+}
+
 TEST_F(BreakfastLevel, TheFirstPlayStartsTheClockAtOnceWithoutPause) {
     PrefCodec::storeBool("isTutorial", true);
     play(1);

@@ -7,6 +7,7 @@
 #include "menus/ship2_smokeGenerate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Image.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -94,6 +95,34 @@ TEST_F(UiEffects, APuffBlinksOnceThreeSecondsAfterItAppears) {
     EXPECT_TRUE(first->activeSelf());
     // The blink stopped the wait that showing the puff again had started.
     EXPECT_EQ(puff->runningRoutines("generate_smoke"), 0);
+}
+
+TEST_F(UiEffects, APuffRisesSwellsAndFadesOverEachCycleAndTheBlinkStartsItOver) {
+    fc::GameObject* ship = object("ship");
+    auto* smoke = ship->addComponent<ship2_smokeGenerate>();
+    smoke->ship2_smoke = "decor/smoke_puff";
+    smoke->ship2_smoke1 = "decor/smoke_puff2";
+    h.step();
+    fc::GameObject* puff = smoke->smoke2[0].get();
+    auto* look = puff->getComponent<fc::Image>();
+    ASSERT_NE(look, nullptr);  // drawn with the menu, not behind it
+    EXPECT_FALSE(look->raycastTarget);
+    h.step();
+    const fc::Vec3 home = puff->localPosition();
+    const float opaque = look->color.a;
+
+    h.advance(ship2_smoke::kCycle / 2);
+    EXPECT_NEAR(puff->localPosition().y - home.y, ship2_smoke::kRise / 2, 0.03);
+    EXPECT_GT(puff->localPosition().x, home.x);
+    EXPECT_NEAR(puff->localScale().x, 1 + ship2_smoke::kSwell / 2, 0.03);
+    EXPECT_NEAR(look->color.a, opaque / 2, 0.03);
+
+    // Round again: near where it began, small and opaque; and the blink at 3 s starts it from the bottom.
+    h.advance(ship2_smoke::kCycle / 2 + 0.05);
+    EXPECT_LT(puff->localPosition().y - home.y, 0.05);
+    EXPECT_GT(look->color.a, opaque * 0.9f);
+    h.advance(1.1);  // just past 3 s: without the restart it would be half way up again
+    EXPECT_LT(puff->localPosition().y - home.y, ship2_smoke::kRise * 0.2f);
 }
 
 TEST_F(UiEffects, AMissingSmokeTemplateCostsTheSmokeOnly) {

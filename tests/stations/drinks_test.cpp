@@ -127,8 +127,14 @@ TEST_F(Drinks, PouringDropsFallWhileAMachinePoursAndVanishSoon) {
     open();
     makingTimes(3);
     tap("tea_place1");
+    fc::GameObject* spout = fc::GameObject::find("tea_place1/tea_anim");
+    ASSERT_NE(spout, nullptr);
     wait(0.2);
-    EXPECT_NE(fc::GameObject::find("tea_particle"), nullptr);
+    fc::GameObject* drop = fc::GameObject::find("tea_particle");
+    ASSERT_NE(drop, nullptr);
+    // Made at the spout, it is on its way down to the cup.
+    EXPECT_LT(drop->position().y, spout->position().y - 0.02f);
+    EXPECT_NEAR(drop->position().x, spout->position().x, 1e-4);
     wait(4);  // ready: the pour child is hidden
     wait(0.5);
     EXPECT_EQ(fc::GameObject::find("tea_particle"), nullptr);

@@ -13,8 +13,9 @@ namespace fc {
 namespace {
 
 constexpr uint64_t kForgetAfterFrames = 600;
-constexpr double kRasterMsPerFrame = 6;  // the rest waits for the next frame
+constexpr double kUploadMsPerFrame = 6;  // turning rasters into textures; the rest waits for the next frame
 constexpr int kMaxSide = 2048;
+constexpr int kWorkers = 2;  // rasterising threads, so a large backdrop does not hold up the small pictures
 
 // Sizes are rounded up to a step so a tween or a resize does not rasterise every pixel size it passes.
 int quantise(int px) {
@@ -25,10 +26,21 @@ int quantise(int px) {
 
 }  // namespace
 
-ArtCache::ArtCache(SDL_Renderer* renderer, std::string artDir)
-    : renderer_(renderer), dir_(std::move(artDir)), budgetMs_(kRasterMsPerFrame) {}
+ArtCache::ArtCache(SDL_Renderer* renderer, std::string artDir) : renderer_(renderer), dir_(std::move(artDir)) {
+    unsigned cores = std::thread::hardware_concurrency();
+    int workers = cores > 4 ? kWorkers : 1;
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
 
 ArtCache::~ArtCache() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    for (auto& t : workers_) t.join();
+    for (auto& r : done_) SDL_FreeSurface(r.surface);
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.picture.texture);
 }
 
@@ -41,35 +53,76 @@ const ArtCache::Source& ArtCache::source(const std::string& sprite) {
         return s;
     std::ifstream in(dir_ + "/" + sprite + ".svg", std::ios::binary);
     if (!in) return s;
-    std::ostringstream text;
-    text << in.rdbuf();
-    s.text = text.str();
-    s.ok = s.text.find("<svg") != std::string::npos;
-    s.stretch = s.text.find("preserveAspectRatio=\"none\"") != std::string::npos;
-    s.caption = s.text.find("data-caption=\"keep\"") != std::string::npos;
-    if (size_t at = s.text.find("data-scale=\""); at != std::string::npos)
-        s.scale = std::clamp(std::strtof(s.text.c_str() + at + 12, nullptr), 0.25f, 4.0f);
+    std::ostringstream read;
+    read << in.rdbuf();
+    auto text = std::make_shared<const std::string>(read.str());
+    s.ok = text->find("<svg") != std::string::npos;
+    s.stretch = text->find("preserveAspectRatio=\"none\"") != std::string::npos;
+    s.caption = text->find("data-caption=\"keep\"") != std::string::npos;
+    if (size_t at = text->find("data-scale=\""); at != std::string::npos)
+        s.scale = std::clamp(std::strtof(text->c_str() + at + 12, nullptr), 0.25f, 4.0f);
+    s.text = std::move(text);
     return s;
 }
 
 bool ArtCache::has(const std::string& sprite) { return source(sprite).ok; }
 
-bool ArtCache::rasterise(const Source& src, int w, int h, Picture& out) {
-    SDL_RWops* rw = SDL_RWFromConstMem(src.text.data(), int(src.text.size()));
-    if (!rw) return false;
-    // With both sides given the picture is scaled to fit inside them, keeping its proportions.
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (!surface) return false;
-    out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    out.w = surface->w;
-    out.h = surface->h;
-    out.stretch = src.stretch;
-    out.caption = src.caption;
-    out.scale = src.scale;
-    SDL_FreeSurface(surface);
-    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-    return out.texture != nullptr;
+void ArtCache::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++busy_;
+        lock.unlock();
+        SDL_Surface* surface = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromConstMem(job.text->data(), int(job.text->size()))) {
+            // With both sides given the picture is scaled to fit inside them, keeping its proportions.
+            surface = IMG_LoadSizedSVG_RW(rw, job.w, job.h);
+            SDL_RWclose(rw);
+        }
+        lock.lock();
+        --busy_;
+        done_.push_back({std::move(job.key), std::move(job.sprite), surface});
+        finished_.notify_all();
+    }
+}
+
+void ArtCache::store(const Raster& r) {
+    pending_.erase(r.key);
+    Source& src = sources_[r.sprite];
+    SDL_Texture* texture = r.surface ? SDL_CreateTextureFromSurface(renderer_, r.surface) : nullptr;
+    if (!texture) {
+        src.ok = false;  // unreadable: draw its shape from now on
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto& e = entries_[r.key];
+    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    e.picture = {texture, r.surface->w, r.surface->h, src.stretch, src.caption, src.scale};
+    e.lastUsed = frame_;
+    last_[r.sprite] = r.key;
+}
+
+void ArtCache::collect(double budgetMs) {
+    std::vector<Raster> ready;
+    {
+        std::lock_guard lock(mutex_);
+        ready.swap(done_);
+    }
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    size_t i = 0;
+    for (; i < ready.size(); ++i) {
+        if (budgetMs >= 0 && double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq >= budgetMs) break;
+        store(ready[i]);
+        SDL_FreeSurface(ready[i].surface);
+    }
+    if (i == ready.size()) return;
+    // Out of time: the rest waits for the next frame, ahead of anything finished since.
+    std::lock_guard lock(mutex_);
+    done_.insert(done_.begin(), std::make_move_iterator(ready.begin() + long(i)), std::make_move_iterator(ready.end()));
 }
 
 const ArtCache::Picture* ArtCache::get(const std::string& sprite, int w, int h) {
@@ -81,33 +134,36 @@ const ArtCache::Picture* ArtCache::get(const std::string& sprite, int w, int h) 
         it->second.lastUsed = frame_;
         return &it->second.picture;
     }
-    auto fallback = [&]() -> const Picture* {
-        auto l = last_.find(sprite);
-        if (l == last_.end()) return nullptr;
-        auto e = entries_.find(l->second);
-        if (e == entries_.end()) return nullptr;
-        e->second.lastUsed = frame_;
-        return &e->second.picture;
-    };
-    if (budgetMs_ <= 0) return fallback();
-    Uint64 t0 = SDL_GetPerformanceCounter();
-    Picture pic;
-    bool made = rasterise(src, qw, qh, pic);
-    budgetMs_ -= double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency());
-    if (!made) {
-        sources_[sprite].ok = false;  // unreadable: draw its shape from now on
-        return nullptr;
+    if (pending_.insert(key).second) {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back({key, sprite, src.text, qw, qh});
+        }
+        wake_.notify_one();
     }
-    auto& e = entries_[key];
-    e.picture = pic;
-    e.lastUsed = frame_;
-    last_[sprite] = key;
-    return &e.picture;
+    // Until it is ready, the newest other size of the sprite stands in.
+    auto l = last_.find(sprite);
+    if (l == last_.end()) return nullptr;
+    auto e = entries_.find(l->second);
+    if (e == entries_.end()) return nullptr;
+    e->second.lastUsed = frame_;
+    return &e->second.picture;
+}
+
+void ArtCache::finishPending() {
+    while (!pending_.empty()) {
+        {
+            std::unique_lock lock(mutex_);
+            finished_.wait(lock, [this] { return !done_.empty() || (jobs_.empty() && busy_ == 0); });
+            if (done_.empty()) break;  // nothing left running
+        }
+        collect(-1);
+    }
 }
 
 void ArtCache::endFrame() {
+    collect(kUploadMsPerFrame);
     ++frame_;
-    budgetMs_ = kRasterMsPerFrame;
     if (frame_ % 300 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kForgetAfterFrames) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../ads/StandInAds.h"
+#include "../engine/Clock.h"
 #include "../engine/Device.h"
 #include "../engine/Engine.h"
 #include "../engine/Input.h"
@@ -103,6 +104,9 @@ public:
             audio_.playRecent();
             drawFrame();
             if (!options_.screenshotPath.empty() && stepsRun >= uint64_t(options_.screenshotAfterSteps)) {
+                // The picture shows the scene complete, whatever the rasterisers still had to do.
+                art_.finishPending();
+                drawFrame();
                 if (saveScreenshot(renderer_, options_.screenshotPath))
                     Log::info("screenshot written to " + options_.screenshotPath);
                 else
@@ -110,10 +114,17 @@ public:
                 quit_ = true;
             }
             SDL_RenderPresent(renderer_);
+            if (options_.timeFirstFrame) {
+                std::cerr << "first frame after " << std::lround(Clock::millisecondsSinceProcessStart()) << " ms"
+                          << std::endl;
+                options_.timeFirstFrame = false;
+            }
+            // Nothing has played before the first step, so the window shows before the sound device is asked.
+            audio_.open();
             text_.endFrame();
             art_.endFrame();
             double wait = kStepSeconds - pending;
-            if (wait > 0.002) SDL_Delay(Uint32(wait * 1000) - 1);
+            if (wait > 0.002 && !quit_) SDL_Delay(Uint32(wait * 1000) - 1);  // a closing window does not wait
         }
         return 0;
     }
@@ -248,6 +259,7 @@ int runDesktop(const DesktopOptions& given) {
         if (const char* n = std::getenv("FC_SCREENSHOT_STEPS"); n && *n)
             options.screenshotAfterSteps = std::max(0, std::atoi(n));
     }
+    if (const char* t = std::getenv("FC_TIME_FIRST_FRAME"); t && std::string(t) == "1") options.timeFirstFrame = true;
 
     if (std::string why = displayProblem(); !why.empty()) return reportNoWindow(why);
     std::string drivers = chooseVideoDrivers();

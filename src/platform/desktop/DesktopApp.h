@@ -14,6 +14,9 @@ struct DesktopOptions {
     // Empty takes FC_SCREENSHOT (and FC_SCREENSHOT_STEPS) from the environment.
     std::string screenshotPath;
     int screenshotAfterSteps = 60;
+    // Prints "first frame after N ms" (since the process started) on stderr once the first frame is shown.
+    // FC_TIME_FIRST_FRAME=1 turns it on.
+    bool timeFirstFrame = false;
 };
 
 // Runs the game in a window on the global engine (fc::Engine::get()) until the window closes or the game

@@ -1,7 +1,6 @@
 #include "DesktopAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +30,9 @@ uint32_t clipHash(const std::string& s) {
 
 }  // namespace
 
-DesktopAudio::DesktopAudio() {
+void DesktopAudio::open() {
+    if (tried_) return;
+    tried_ = true;
     // With no sound card only a sound server can play; asking ALSA anyway floods stderr with its complaints.
     if (!std::getenv("SDL_AUDIODRIVER") && !std::filesystem::exists("/dev/snd"))
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
@@ -40,27 +41,39 @@ DesktopAudio::DesktopAudio() {
         return;
     }
     sdlStarted_ = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::warning(std::string("sound is off: ") + Mix_GetError());
+    SDL_AudioSpec want{}, have{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &DesktopAudio::fill;
+    want.userdata = this;
+    // SDL converts the sample format; the rate and channel count are the device's, and the tones follow them.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) {
+        Log::warning(std::string("sound is off: ") + SDL_GetError());
         return;
     }
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate_, &format, &channels_) || format != AUDIO_S16SYS || channels_ < 1) {
+    if (have.channels < 1 || have.freq <= 0) {
         Log::warning("sound is off: the audio device has an unusable format");
-        Mix_CloseAudio();
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
         return;
     }
-    Mix_AllocateChannels(16);
-    open_ = true;
+    rate_ = have.freq;
+    channels_ = have.channels;
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 DesktopAudio::~DesktopAudio() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [name, t] : tones_) Mix_FreeChunk(t->chunk);
-        Mix_CloseAudio();
-    }
+    if (device_) SDL_CloseAudioDevice(device_);
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void DesktopAudio::fill(void* self, uint8_t* stream, int bytes) {
+    auto* a = static_cast<DesktopAudio*>(self);
+    a->mixer_.mix(reinterpret_cast<int16_t*>(stream), size_t(bytes) / sizeof(int16_t));
 }
 
 std::vector<int16_t> DesktopAudio::synthesize(const std::string& clip, int rate) {
@@ -98,17 +111,16 @@ std::vector<int16_t> DesktopAudio::synthesize(const std::string& clip, int rate)
     return out;
 }
 
-Mix_Chunk* DesktopAudio::chunkFor(const std::string& clip) {
+const ToneMixer::Samples& DesktopAudio::toneFor(const std::string& clip) {
     auto& tone = tones_[clip];
-    if (tone) return tone->chunk;
-    tone = std::make_unique<Tone>();
+    if (tone) return tone;
     auto mono = synthesize(clip, rate_);
-    tone->samples.reserve(mono.size() * size_t(channels_));
+    std::vector<int16_t> samples;
+    samples.reserve(mono.size() * size_t(channels_));
     for (int16_t s : mono)
-        for (int c = 0; c < channels_; ++c) tone->samples.push_back(s);
-    tone->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(tone->samples.data()),
-                                    Uint32(tone->samples.size() * sizeof(int16_t)));
-    return tone->chunk;
+        for (int c = 0; c < channels_; ++c) samples.push_back(s);
+    tone = std::make_shared<const std::vector<int16_t>>(std::move(samples));
+    return tone;
 }
 
 void DesktopAudio::playRecent() {
@@ -118,7 +130,7 @@ void DesktopAudio::playRecent() {
     size_t first = played.size();
     while (first > 0 && played[first - 1].frame > lastFrame_) --first;
     lastFrame_ = now;
-    if (!open_) return;
+    if (!device_) return;
     float listener = std::clamp(Audio::listenerVolume(), 0.0f, 1.0f);
     if (listener <= 0) return;
     std::set<std::string> done;
@@ -132,10 +144,10 @@ void DesktopAudio::playRecent() {
                 volume *= std::clamp(src->volume, 0.0f, 1.0f);
             }
         }
-        Mix_Chunk* chunk = chunkFor(p.clip);
-        if (!chunk) continue;
-        int channel = Mix_PlayChannel(-1, chunk, 0);
-        if (channel >= 0) Mix_Volume(channel, int(std::lround(volume * MIX_MAX_VOLUME)));
+        const ToneMixer::Samples& tone = toneFor(p.clip);
+        SDL_LockAudioDevice(device_);
+        mixer_.play(tone, volume);
+        SDL_UnlockAudioDevice(device_);
     }
 }
 

@@ -233,10 +233,8 @@ void SceneRenderer::drawLabel(const DrawItem& d, const Box& b) {
 }
 
 std::vector<std::string> SceneRenderer::wrapInTwo(const std::string& text, float pixels, float maxWidth) {
-    auto width = [&](const std::string& t) {
-        const TextCache::Text* r = text_.get(t, int(std::lround(pixels)));
-        return r ? float(r->w) : 0.0f;
-    };
+    // Measured, not drawn: only the two lines chosen are ever drawn.
+    auto width = [&](const std::string& t) { return float(text_.width(t, int(std::lround(pixels)))); };
     if (width(text) <= maxWidth) return {text};
     // The space that makes the longer of the two lines shortest, so neither line is a stray word.
     size_t cut = std::string::npos;

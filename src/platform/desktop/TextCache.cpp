@@ -68,6 +68,20 @@ const TextCache::Text* TextCache::get(const std::string& text, int pixelSize) {
     return &entries_.emplace(std::move(key), e).first->second.text;
 }
 
+int TextCache::width(const std::string& text, int pixelSize) {
+    if (!ok_ || text.empty()) return 0;
+    pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
+    std::string key = std::to_string(pixelSize) + '\x1f' + text;
+    if (auto it = entries_.find(key); it != entries_.end()) return it->second.text.w;
+    auto& known = widths_[key];
+    known.lastUsed = frame_;
+    if (known.w > 0) return known.w;
+    TTF_Font* f = font(pixelSize);
+    int w = 0, h = 0;
+    if (f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) known.w = w;
+    return known.w;
+}
+
 void TextCache::endFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
@@ -78,6 +92,8 @@ void TextCache::endFrame() {
         SDL_DestroyTexture(entries_[key].text.texture);
         entries_.erase(key);
     }
+    for (auto it = widths_.begin(); it != widths_.end();)
+        it = frame_ - it->second.lastUsed > kKeepFrames ? widths_.erase(it) : std::next(it);
 }
 
 }  // namespace fc

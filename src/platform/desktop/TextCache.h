@@ -27,11 +27,17 @@ public:
     bool ok() const { return ok_; }
     // nullptr for empty text or when text cannot be drawn.
     const Text* get(const std::string& text, int pixelSize);
+    // The width get() would give, without drawing it (for choosing where to break a line); 0 when it cannot.
+    int width(const std::string& text, int pixelSize);
     void endFrame();
 
 private:
     struct Entry {
         Text text;
+        uint64_t lastUsed = 0;
+    };
+    struct Width {
+        int w = 0;
         uint64_t lastUsed = 0;
     };
     TTF_Font* font(int pixelSize);
@@ -43,6 +49,7 @@ private:
     uint64_t frame_ = 0;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Width> widths_;  // same keys as entries_
 };
 
 }  // namespace fc

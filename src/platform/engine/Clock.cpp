@@ -2,6 +2,14 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#ifdef __linux__
+#include <time.h>
+#include <unistd.h>
+#endif
 
 namespace fc {
 namespace {
@@ -71,5 +79,30 @@ void Clock::advance(int64_t seconds) {
     cs().utc += seconds;
 }
 void Clock::unpin() { cs().pinned = false; }
+
+double Clock::millisecondsSinceProcessStart() {
+#ifdef __linux__
+    std::ifstream in("/proc/self/stat");
+    std::string line;
+    if (!std::getline(in, line)) return -1;
+    // The command name in brackets may hold spaces; the fields are counted from its closing bracket.
+    size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(line.substr(close + 1));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        if (!(fields >> skipped)) return -1;
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) return -1;
+    long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    timespec now{};
+    // The start time counts from boot, suspended time included.
+    if (ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    return nowMs - double(startTicks) * 1000.0 / double(ticksPerSecond);
+#else
+    return -1;
+#endif
+}
 
 }  // namespace fc

@@ -22,6 +22,11 @@ public:
     static void pin(int64_t utcSeconds, int64_t offsetSeconds);  // tests
     static void advance(int64_t seconds);
     static void unpin();
+
+    // Milliseconds since the kernel started this process, loading its libraries included (not pinned);
+    // negative when the system does not say. The start is kept in clock ticks, so this reads up to one tick
+    // (10 ms) high.
+    static double millisecondsSinceProcessStart();
 };
 
 }  // namespace fc

@@ -1,17 +1,54 @@
 #include "HttpRequest.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cctype>
-#include <mutex>
 
 namespace fc {
 
 namespace {
 
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is loaded by the first request, on that request's thread: linked in, it and the TLS, SSH and
+// directory libraries it brings cost every start about 10 ms before main.
+struct Curl {
+    CURLcode (*globalInit)(long) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL*) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    const char* (*easyStrerror)(CURLcode) = nullptr;
+    std::string problem;  // why there is no HTTP; empty when loaded
+};
+
+template <typename F>
+bool bind(void* lib, const char* name, F& to) {
+    to = reinterpret_cast<F>(dlsym(lib, name));
+    return to != nullptr;
+}
+
+const Curl& curl() {
+    static const Curl loaded = [] {
+        Curl c;
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* why = dlerror();
+            c.problem = std::string("cannot load libcurl: ") + (why ? why : "not found");
+            return c;
+        }
+        bool all = bind(lib, "curl_global_init", c.globalInit) && bind(lib, "curl_easy_init", c.easyInit) &&
+                   bind(lib, "curl_easy_setopt", c.easySetopt) && bind(lib, "curl_easy_perform", c.easyPerform) &&
+                   bind(lib, "curl_easy_getinfo", c.easyGetinfo) &&
+                   bind(lib, "curl_easy_cleanup", c.easyCleanup) && bind(lib, "curl_easy_strerror", c.easyStrerror);
+        if (!all) {
+            c.problem = "libcurl lacks a function this game uses";
+            return c;
+        }
+        if (c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) c.problem = "libcurl does not start";
+        return c;
+    }();
+    return loaded;
 }
 
 struct Transfer {
@@ -113,7 +150,6 @@ void HttpRequest::start(std::string url, std::string postBody, bool post, HttpLi
         done_.store(true, std::memory_order_release);
         return;
     }
-    globalInit();
     worker_ = std::thread([this, url = std::move(url), postBody = std::move(postBody), post, limits] {
         run(url, postBody, post, limits);
         done_.store(true, std::memory_order_release);
@@ -121,35 +157,40 @@ void HttpRequest::start(std::string url, std::string postBody, bool post, HttpLi
 }
 
 void HttpRequest::run(const std::string& url, const std::string& postBody, bool post, const HttpLimits& limits) {
-    CURL* curl = curl_easy_init();
-    if (!curl) {
+    const Curl& api = curl();
+    if (!api.problem.empty()) {
+        result_.error = api.problem;
+        return;
+    }
+    CURL* h = api.easyInit();
+    if (!h) {
         result_.error = "no HTTP handle";
         return;
     }
     Transfer transfer{&result_.body, limits.maxBodyBytes, false, &cancelled_};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.easySetopt(h, CURLOPT_URL, url.c_str());
+    api.easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easySetopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    api.easySetopt(h, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    api.easySetopt(h, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    api.easySetopt(h, CURLOPT_WRITEFUNCTION, onData);
+    api.easySetopt(h, CURLOPT_WRITEDATA, &transfer);
+    api.easySetopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+    api.easySetopt(h, CURLOPT_XFERINFODATA, &transfer);
+    api.easySetopt(h, CURLOPT_NOPROGRESS, 0L);
     if (post) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(postBody.size()));
+        api.easySetopt(h, CURLOPT_POST, 1L);
+        api.easySetopt(h, CURLOPT_POSTFIELDS, postBody.c_str());
+        api.easySetopt(h, CURLOPT_POSTFIELDSIZE, long(postBody.size()));
     }
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result_.status);
-    curl_easy_cleanup(curl);
+    CURLcode code = api.easyPerform(h);
+    api.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &result_.status);
+    api.easyCleanup(h);
     if (transfer.tooLarge) {
         result_.error = "answer larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
     } else if (code != CURLE_OK) {
-        result_.error = curl_easy_strerror(code);
+        result_.error = api.easyStrerror(code);
     } else if (result_.status < 200 || result_.status >= 300) {
         result_.error = "HTTP status " + std::to_string(result_.status);
     } else {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Time.h"
 
 FC_REGISTER_COMPONENT(destroy_particle)
 
@@ -15,4 +16,10 @@ float destroy_particle::lifetimeOf(const std::string& name) {
 void destroy_particle::start() {
     float life = lifetimeOf(gameObject()->name());
     if (life >= 0) fc::GameObject::destroy(gameObject(), life);
+}
+
+void destroy_particle::update() {
+    fc::Vec3 p = gameObject()->localPosition();
+    p.y -= kFallSpeed * fc::Time::deltaTime();
+    gameObject()->setLocalPosition(p);
 }
