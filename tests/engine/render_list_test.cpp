@@ -179,7 +179,7 @@ TEST(RenderList, ShapesWithoutTheirOwnColourGetAStableOneFromTheSpriteName) {
     EXPECT_FLOAT_EQ(items[3].color.b, 0.6f);
 }
 
-TEST(RenderList, CaptionsAreShortAndBlankMeansNone) {
+TEST(RenderList, SpriteNamesAreCutShortCaptionsShowWholeAndBlankMeansNone) {
     struct Case {
         std::string caption, sprite, expected;
     };
@@ -189,6 +189,7 @@ TEST(RenderList, CaptionsAreShortAndBlankMeansNone) {
         {" ", "wall", ""},
         {"", "breakFast_special_plate", "breakFast_spe."},
         {"  Shop ", "btn_store", "Shop"},
+        {"More restaurants", "more_games", "More restaurants"},  // a scene's own words are never cut
     };
     for (const auto& c : cases) {
         BareEngine e;

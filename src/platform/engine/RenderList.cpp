@@ -13,8 +13,6 @@
 namespace fc {
 namespace {
 
-constexpr size_t kMaxCaption = 14;
-
 // FNV-1a: the same name gets the same colour on every run and every machine.
 uint32_t nameHash(std::string_view s) {
     uint32_t h = 2166136261u;
@@ -55,8 +53,11 @@ Color shapeColor(const Color& own, const std::string& sprite) {
     return c;
 }
 
+// A scene's own caption is shown whole (the window fits it to the shape); a sprite's name standing in for
+// one is cut short.
 std::string captionOf(const std::string& caption, const std::string& sprite) {
-    return shortCaption(caption.empty() ? std::string_view(sprite) : std::string_view(caption));
+    if (caption.empty()) return shortCaption(sprite);
+    return shortCaption(caption, caption.size());
 }
 
 Rect worldRect(const GameObject& o, const Vec3& size) {
@@ -153,14 +154,14 @@ Color colorForName(std::string_view name) {
     return hsv(hue, sat, val);
 }
 
-std::string shortCaption(std::string_view text) {
+std::string shortCaption(std::string_view text, size_t longest) {
     // Blank captions (" ") mean "draw no text".
     auto b = text.find_first_not_of(" \t\r\n");
     if (b == std::string_view::npos) return {};
     auto e = text.find_last_not_of(" \t\r\n");
     text = text.substr(b, e - b + 1);
-    if (text.size() <= kMaxCaption) return std::string(text);
-    size_t cut = kMaxCaption - 1;
+    if (text.size() <= longest) return std::string(text);
+    size_t cut = longest - 1;
     // Do not split a UTF-8 sequence.
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     return std::string(text.substr(0, cut)) + ".";

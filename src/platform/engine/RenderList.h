@@ -47,7 +47,8 @@ GameObject* pickUi(float wx, float wy);
 // A stable, readable colour for a sprite name, for shapes that have no colour of their own.
 Color colorForName(std::string_view name);
 
-// Captions are kept short so they fit on small shapes.
-std::string shortCaption(std::string_view text);
+inline constexpr size_t kMaxCaption = 14;
+// Trimmed, and cut to `longest` bytes with a "." where longer, so that a sprite's name fits on a small shape.
+std::string shortCaption(std::string_view text, size_t longest = kMaxCaption);
 
 }  // namespace fc
