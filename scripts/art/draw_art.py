@@ -1331,7 +1331,10 @@ def handle(on):
 
 
 def dial(w, h):
-    return circle(w / 2, h / 2, min(w, h) / 2 - 2, "white", width=2) + circle(w / 2, h / 2, min(w, h) * 0.15, INK, stroke=False)
+    # The needle points up; the dial turns as patience runs out.
+    r = min(w, h) / 2 - 2
+    return (circle(w / 2, h / 2, r, "white", width=2) + line(w / 2, h / 2, w / 2, h / 2 - r * 0.8, width=2)
+            + circle(w / 2, h / 2, min(w, h) * 0.15, INK, stroke=False))
 
 
 # --- menus ---

@@ -48,7 +48,10 @@ void customers_forth::turnDial() {
     fc::GameObject* bar = tymBar.get();
     if (!bar) return;
     const float a = maxTym * tt / currentTym;
-    if (a < 75) frontBarAngle = a;
+    if (a < 75) {
+        frontBarAngle = a;
+        if (fc::GameObject* dial = bar->child("FrontBar")) dial->setLocalAngle(a);
+    }
     if (bar->childCount() > 0)
         setSprite(bar->childAt(0), currentTym > 60 ? green_img : currentTym > 20 ? yellow_img : red_img);
 }

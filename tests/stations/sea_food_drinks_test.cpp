@@ -1,6 +1,7 @@
 #include "SeaFoodFixture.h"
 #include "customers/customers_forth.h"
 #include "customers/onCashClick_forth.h"
+#include "platform/engine/RenderList.h"
 #include "platform/engine/Time.h"
 #include "stations/drinks/NamedCandyDrag.h"
 #include "stations/drinks/coffee_tea_generate_forth.h"
@@ -267,6 +268,18 @@ TEST_F(SeaFood, APatienceBarTurnsItsDialAndColoursWithTheMood) {
     wait(2);
     EXPECT_GT(c.tt, 0.0f);
     EXPECT_GT(c.frontBarAngle, 0.0f);
+    // The dial's picture is what turns, and it is drawn turned.
+    EXPECT_FLOAT_EQ(bar->child("FrontBar")->localAngle(), c.frontBarAngle);
+    bool drawnTurned = false;
+    for (const fc::DrawItem& d : fc::collectDrawItems())
+        if (d.object == bar->child("FrontBar")) drawnTurned = d.angle == c.frontBarAngle;
+    EXPECT_TRUE(drawnTurned);
+    // Past 75 degrees it keeps its last turn.
+    const float kept = c.frontBarAngle;
+    c.tt = 1000;
+    game->step();
+    EXPECT_FLOAT_EQ(bar->child("FrontBar")->localAngle(), kept);
+    c.tt = 0.01f;
     EXPECT_EQ(picture(bar->childAt(0)), "bar_green");
     c.currentTym = 50;
     game->step();

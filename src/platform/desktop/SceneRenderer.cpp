@@ -189,7 +189,10 @@ bool SceneRenderer::drawPicture(const DrawItem& d, const Box& b) {
         if (src.w <= 0 || dst.w < 0.5f) return true;
     }
     SDL_SetTextureAlphaMod(pic->texture, toSdl(d.color).a);
-    SDL_RenderCopyF(renderer_, pic->texture, &src, &dst);
+    if (d.angle != 0)  // SDL turns clockwise on a screen whose y runs down
+        SDL_RenderCopyExF(renderer_, pic->texture, &src, &dst, -double(d.angle), nullptr, SDL_FLIP_NONE);
+    else
+        SDL_RenderCopyF(renderer_, pic->texture, &src, &dst);
     if (pic->caption) drawCaption(d, b);
     return true;
 }

@@ -128,6 +128,8 @@ void GameObject::setPosition(const Vec3& world) { localPosition_ = localUnder(pa
 
 Vec3 GameObject::lossyScale() const { return parent_ ? localScale_.scaled(parent_->lossyScale()) : localScale_; }
 
+float GameObject::angle() const { return parent_ ? localAngle_ + parent_->angle() : localAngle_; }
+
 void GameObject::attach(std::shared_ptr<Component> c, const char* /*className*/, int order) {
     c->owner_ = this;
     c->executionOrder_ = order;

@@ -50,6 +50,11 @@ public:
     const Vec3& localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s) { localScale_ = s; }
     Vec3 lossyScale() const;
+    // A turn about the screen's axis, in degrees (positive counter-clockwise). It turns the object's own
+    // picture about its centre; children keep their places (nothing in the game turns a parent of anything).
+    float localAngle() const { return localAngle_; }
+    void setLocalAngle(float degrees) { localAngle_ = degrees; }
+    float angle() const;  // with the parents' turns
 
     template <class T>
     T* getComponent() const {
@@ -114,6 +119,7 @@ private:
     std::vector<GameObject*> children_;
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};
+    float localAngle_ = 0;
     std::vector<std::shared_ptr<Component>> components_;
     uint64_t serial_ = 0;
 };

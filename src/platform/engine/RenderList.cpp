@@ -81,6 +81,7 @@ void collect(const GameObject& o, std::vector<DrawItem>& out) {
             d.sprite = sr->sprite;
             d.color = shapeColor(sr->color, sr->sprite);
             d.caption = captionOf(sr->caption, sr->sprite);
+            d.angle = o.angle();
         } else if (auto* im = dynamic_cast<const Image*>(comp.get())) {
             d.layer = DrawLayer::Ui;
             d.sortingOrder = im->sortingOrder;
@@ -90,6 +91,7 @@ void collect(const GameObject& o, std::vector<DrawItem>& out) {
             d.caption = captionOf(im->caption, im->sprite);
             d.filled = im->filled;
             d.fill = im->filled ? std::clamp(im->fillAmount, 0.0f, 1.0f) : 1.0f;
+            d.angle = o.angle();
         } else if (auto* pb = dynamic_cast<const ProgressBar*>(comp.get())) {
             d.kind = DrawKind::Bar;
             d.layer = DrawLayer::Ui;

@@ -33,6 +33,7 @@ struct DrawItem {
     float fontSize = 0;                  // labels, world units
     bool filled = false;                 // shapes: only the left `fill` of the width shows
     float fill = 1;                      // 0..1
+    float angle = 0;                     // pictures: degrees, counter-clockwise
     const GameObject* object = nullptr;  // valid for the frame it was collected in
 };
 
