@@ -90,7 +90,8 @@ CampaignSummary Campaign::run() {
                 summary_.finished = false;
                 break;
             }
-            if (!playRestaurant(r, options_.lastLevel > 0 ? std::min(options_.lastLevel, r.levels) : r.levels)) {
+            const int lastLevel = options_.lastLevel > 0 ? std::min(options_.lastLevel, r.levels) : r.levels;
+            if (!playRestaurant(r, lastLevel, before ? only->starsToOpen : 0)) {
                 summary_.finished = false;
                 break;
             }
@@ -186,9 +187,10 @@ bool Campaign::raiseStarsTo(int stars) {
     return totalStars() >= stars;
 }
 
-bool Campaign::playRestaurant(const RestaurantRoute& r, int lastLevel) {
+bool Campaign::playRestaurant(const RestaurantRoute& r, int lastLevel, int enoughStars) {
     int losses = 0, shortRuns = 0;
     for (int level = highestWon(r) + 1; level <= lastLevel;) {
+        if (enoughStars > 0 && totalStars() >= enoughStars) return true;
         if (progress_) progress_(r, level, static_cast<int>(summary_.plays.size()));
         const Press press = pressLevel(r, level);
         if (press == Press::Refused) {

@@ -74,7 +74,9 @@ public:
 
 private:
     bool start();
-    bool playRestaurant(const RestaurantRoute& r, int lastLevel);
+    // Plays the restaurant's next levels up to `lastLevel`, or until the campaign has `enoughStars` (0: no such
+    // stop); false when it got stuck.
+    bool playRestaurant(const RestaurantRoute& r, int lastLevel, int enoughStars);
     bool openRestaurant(const RestaurantRoute& r);
     bool raiseStarsTo(int stars);
     // Presses the level on the level screen and gets it started, buying its item when the prompt asks.
