@@ -231,14 +231,7 @@ Campaign::Press Campaign::pressLevel(const RestaurantRoute& r, int level) {
     const std::string button = levelButton(level);
     const std::string page = button.substr(0, button.find('/'));
     const int want = std::stoi(page.substr(5));
-    // Turns the pages until the level's page has settled in view.
-    for (int turns = 0; turns < 12 && !shown(page); ++turns) {
-        int at = 0;
-        for (int p = 1; p <= 6; ++p)
-            if (game_.exists("Items" + std::to_string(p)) && shown("Items" + std::to_string(p))) at = p;
-        tapWhenReady(at < want ? "UI Root/nextBtn" : "UI Root/backBtn");
-        game_.advance(1);
-    }
+    turnPagesTo(page, "Items", want, "UI Root/nextBtn", "UI Root/backBtn", 1);
     game_.advance(0.5);
     if (!shown(button) || !game_.component<fc::Button>(button).enabled()) return Press::Refused;
 
@@ -382,17 +375,9 @@ void Campaign::buyTabbedUpgrades(const RestaurantRoute& r, int keep) {
         const bool items = best.panel == "Panel_items";
         if (items) tapWhenReady("tab_items");
         game_.step(2);
-        // Turns to the offer's page; each turn settles before the next.
-        const std::string pages = best.panel + "/Scroll View/Container/Page_";
-        for (int turns = 0; turns < 8 && !shown(best.row); ++turns) {
-            int at = 1;
-            for (int page = 1; game_.exists(pages + std::to_string(page)); ++page)
-                if (shown(pages + std::to_string(page))) at = page;
-            const char* arrow = at < best.page ? (items ? "/right_btn_items" : "/right_btn_upgrade")
-                                               : (items ? "/left_btn_items" : "/left_btn_upgrade");
-            tapWhenReady(best.panel + arrow);
-            game_.advance(0.6);
-        }
+        turnPagesTo(best.row, best.panel + "/Scroll View/Container/Page_", best.page,
+                    best.panel + (items ? "/right_btn_items" : "/right_btn_upgrade"),
+                    best.panel + (items ? "/left_btn_items" : "/left_btn_upgrade"), 0.6);
         const int before = coins();
         if (!tapWhenReady(best.row)) return;
         game_.step(2);
@@ -435,6 +420,18 @@ void Campaign::buyCupcakeUpgrades(int keep) {
         game_.step(2);
         if (shown("sry_panel")) tapWhenReady("sry_panel/panel/close");
         if (coins() >= before) return;
+    }
+}
+
+// Presses the forward or back arrow until `target` shows; each turn settles before the next look.
+void Campaign::turnPagesTo(const std::string& target, const std::string& pagePrefix, int page,
+                           const std::string& forward, const std::string& back, double settle) {
+    for (int turns = 0; turns < 12 && !shown(target); ++turns) {
+        int at = 0;
+        for (int p = 1; game_.exists(pagePrefix + std::to_string(p)); ++p)
+            if (shown(pagePrefix + std::to_string(p))) at = p;
+        tapWhenReady(at < page ? forward : back);
+        game_.advance(settle);
     }
 }
 

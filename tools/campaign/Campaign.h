@@ -90,6 +90,8 @@ private:
     void toChooser();
     void dismissChooserPrompts();
 
+    void turnPagesTo(const std::string& target, const std::string& pagePrefix, int page, const std::string& forward,
+                     const std::string& back, double settle);
     bool waitForScene(const std::string& scene, double seconds);
     bool waitUntilShown(const std::string& path, double seconds);
     bool tapWhenReady(const std::string& path, double seconds = 5);
