@@ -1,9 +1,9 @@
 #include "CustomerScript.h"
 
 #include "GaamePlayController.h"
+#include "core/ObjectHelpers.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Sprite.h"
-#include "stations/StationObjects.h"
 #include "stations/drinks/cupCakeImages.h"
 
 FC_REGISTER_COMPONENT(CustomerScript)

@@ -1,6 +1,7 @@
 #include "customer_generatorCupcake.h"
 
 #include "GaamePlayController.h"
+#include "core/ObjectHelpers.h"
 #include "core/manager.h"
 #include "levels/dataEntry_cupcake.h"
 #include "levels/loadLevelsCupcake.h"
@@ -10,7 +11,6 @@
 #include "platform/headless/StaticRegistry.h"
 #include "platform/ui/Label.h"
 #include "stations/CupcakeTutorial.h"
-#include "stations/StationObjects.h"
 
 FC_REGISTER_COMPONENT(customer_generatorCupcake)
 

@@ -1,6 +1,7 @@
 #include "customersCupcake.h"
 
 #include "PrefInts.h"
+#include "core/ObjectHelpers.h"
 #include "core/manager.h"
 #include "customer_generatorCupcake.h"
 #include "itemPrices_cupcake.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/Sprite.h"
 #include "platform/headless/StaticRegistry.h"
-#include "stations/StationObjects.h"
 
 FC_REGISTER_COMPONENT(customersCupcake)
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/ObjectHelpers.h"
 #include "customer_generator_forth.h"
 #include "levels/loadLevels_forth.h"
 #include "platform/engine/Registry.h"
-#include "stations/StationObjects.h"
 
 FC_REGISTER_COMPONENT(customers_forth)
 

@@ -1,9 +1,9 @@
 #include "lipselected.h"
 
 #include "CustomerCore.h"
+#include "core/ObjectHelpers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Registry.h"
-#include "stations/StationObjects.h"
 
 FC_REGISTER_COMPONENT(lipselected)
 

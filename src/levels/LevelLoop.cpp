@@ -3,12 +3,12 @@
 #include <charconv>
 #include <string>
 
+#include "core/ObjectHelpers.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "stations/StationObjects.h"
 
 namespace {
 void setText(fc::GameObject* o, const std::string& text) {

@@ -3,6 +3,7 @@
 #include "LevelLoop.h"
 #include "LevelProgress.h"
 #include "core/NewSoundController.h"
+#include "core/ObjectHelpers.h"
 #include "core/PrefCodec.h"
 #include "core/manager.h"
 #include "menus/levelstardata.h"
@@ -19,7 +20,6 @@
 #include "services/Billing_New.h"
 #include "services/LeaderboardScript_New.h"
 #include "shops/LevelPromptPanel.h"
-#include "stations/StationObjects.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "BreakfastLevelTable.h"
 #include "core/NewSoundController.h"
+#include "core/ObjectHelpers.h"
 #include "core/PrefCodec.h"
 #include "core/manager.h"
 #include "customers/customerOrder2.h"
@@ -23,7 +24,6 @@
 #include "platform/headless/StaticRegistry.h"
 #include "platform/ui/Button.h"
 #include "shops/showLevelPrompt.h"
-#include "stations/StationObjects.h"
 
 FC_REGISTER_COMPONENT(loadLevels)
 

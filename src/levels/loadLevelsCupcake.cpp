@@ -3,6 +3,7 @@
 #include "LevelLoop.h"
 #include "LevelProgress.h"
 #include "core/NewSoundController.h"
+#include "core/ObjectHelpers.h"
 #include "core/PrefCodec.h"
 #include "core/manager.h"
 #include "customers/PrefInts.h"
@@ -25,7 +26,6 @@
 #include "services/LeaderboardScript_New.h"
 #include "shops/showLevelPrompt_cupcake.h"
 #include "stations/CupcakeTutorial.h"
-#include "stations/StationObjects.h"
 
 FC_REGISTER_COMPONENT(loadLevelsCupcake)
 

@@ -4,13 +4,13 @@
 #include <charconv>
 
 #include "core/NewSoundController.h"
+#include "core/ObjectHelpers.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "services/LeaderboardScript_New.h"
-#include "stations/StationObjects.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/ObjectHelpers.h"
 #include "menus/levelstardata.h"
 #include "platform/engine/Registry.h"
 #include "platform/prefs/Prefs.h"
-#include "stations/StationObjects.h"
 
 FC_REGISTER_COMPONENT(Store_Manager_forth)
 

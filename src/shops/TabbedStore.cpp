@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/NewSoundController.h"
+#include "core/ObjectHelpers.h"
 #include "menus/levelstardata.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Label.h"
 #include "services/Billing_New.h"
 #include "services/LeaderboardScript_New.h"
-#include "stations/StationObjects.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/ObjectHelpers.h"
 #include "menus/levelstardata.h"
 #include "menus/levelstardata_cupcake.h"
 #include "platform/engine/Engine.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Registry.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
-#include "stations/StationObjects.h"
 
 FC_REGISTER_COMPONENT(store_cupcake)
 
