@@ -88,6 +88,7 @@ void BM_BusyLevelStep(benchmark::State& state) {
         engine->step();
         --left;
     }
+    state.counters["objects"] = double(engine->objectCount());
 }
 BENCHMARK(BM_BusyLevelStep)->Unit(benchmark::kMicrosecond);
 

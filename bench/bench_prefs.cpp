@@ -1,5 +1,8 @@
 // Cost of the preference store the game writes through on every coin and unlock.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
 
 #include "platform/headless/TempDir.h"
 #include "platform/prefs/PrefStore.h"
@@ -16,6 +19,38 @@ void BM_SqliteSetIntDurable(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SqliteSetIntDurable)->UseRealTime();  // the sync is waiting, not CPU time
+
+// The floor under the durable set: the same upsert on a bare SQLite connection with the store's settings (WAL,
+// synchronous FULL), one committed statement each, none of the store's own work around it.
+void BM_RawSqliteCommit(benchmark::State& state) {
+    fc::TempDir dir;
+    std::string file = dir.path() + "/raw.db";
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+        state.SkipWithError("cannot open a database");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA journal_size_limit=1048576;"
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO prefs(key, type, value) VALUES('Total_Cash', 0, ?1) "
+                       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                       -1, &upsert, nullptr);
+    int cash = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(upsert, 1, ++cash);
+        sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RawSqliteCommit)->UseRealTime();
 
 // Writing the value a key already holds, as per-frame writers do, touches no disk.
 void BM_SqliteSetIntUnchanged(benchmark::State& state) {
