@@ -74,12 +74,15 @@ void CashNoteCore::credit() {
     levelCash() += temp2;
     // The coin total is credited here, with the level cash, and not by a routine that hiding the note
     // could end before it runs.
-    manager::totalCash = readIntPref("Total_Cash", manager::totalCash) + temp2;
-    fc::Prefs::setInt("Total_Cash", manager::totalCash);
-    int earnings = addToIntPref("totalEarnings", temp2);
-    if (wrapsEarnings() && earnings >= 25000) {
-        fc::Prefs::setInt("totalEarnings", 0);
-        onEarningsWrapped();
+    {
+        const fc::Prefs::Batch credit;  // the coins and the earnings count reach the disk together
+        manager::totalCash = readIntPref("Total_Cash", manager::totalCash) + temp2;
+        fc::Prefs::setInt("Total_Cash", manager::totalCash);
+        int earnings = addToIntPref("totalEarnings", temp2);
+        if (wrapsEarnings() && earnings >= 25000) {
+            fc::Prefs::setInt("totalEarnings", 0);
+            onEarningsWrapped();
+        }
     }
     showLevelCash();
     fc::Engine::get().trace("cash collected seat " + std::to_string(seatNumber()) + " amount " + std::to_string(temp2));

@@ -175,9 +175,13 @@ void PlayLevelLoader::levelWon() {
     fc::Engine::get().trace("level " + std::to_string(levelNo) + " won: cash " + std::to_string(cash) + ", target " +
                             std::to_string(manager::levelTarget));
     startRoutine("levelComplete_routine");
-    if (levelNo < n.levelCount) onUnlocksRead(LevelProgress::unlockNext(n.unlockKey, n.levelCount, levelNo));
-    const int highScore = fc::Prefs::getInt("HighScore") + cash;
-    fc::Prefs::setInt("HighScore", highScore);
+    int highScore = 0;
+    {
+        const fc::Prefs::Batch result;  // the next level's unlock and the high score reach the disk together
+        if (levelNo < n.levelCount) onUnlocksRead(LevelProgress::unlockNext(n.unlockKey, n.levelCount, levelNo));
+        highScore = fc::Prefs::getInt("HighScore") + cash;
+        fc::Prefs::setInt("HighScore", highScore);
+    }
     if (auto* lsn = leaderboard_.get()) lsn->submitScore(highScore);
 }
 

@@ -327,14 +327,18 @@ void loadLevelsCupcake::endPlay() {
 void loadLevelsCupcake::call_levelComplete() {
     const int levelNo = level_cupcake::selected_level;
     const int cash = onCashClickCupcake::currentCashAmount;
-    fc::Prefs::setInt("continusNoLevelWin", readIntPref("continusNoLevelWin") + 1);
-    endPlay();
-    NewSoundController::Static->Play_levelComplete();
-    if (levelNo <= kLastLevel - 1)
-        levelstardata_cupcake::Level_no_arrayCupcake =
-            LevelProgress::unlockNext(levelstardata_cupcake::kUnlockKey, kLastLevel, levelNo);
-    const int highScore = readIntPref("HighScore") + cash;
-    fc::Prefs::setInt("HighScore", highScore);
+    int highScore = 0;
+    {
+        const fc::Prefs::Batch result;  // the win count, the next level's unlock and the high score together
+        fc::Prefs::setInt("continusNoLevelWin", readIntPref("continusNoLevelWin") + 1);
+        endPlay();
+        NewSoundController::Static->Play_levelComplete();
+        if (levelNo <= kLastLevel - 1)
+            levelstardata_cupcake::Level_no_arrayCupcake =
+                LevelProgress::unlockNext(levelstardata_cupcake::kUnlockKey, kLastLevel, levelNo);
+        highScore = readIntPref("HighScore") + cash;
+        fc::Prefs::setInt("HighScore", highScore);
+    }
     if (auto* lsn = leaderboard_.get()) lsn->submitScore(highScore);
     fc::Engine::get().trace("level " + std::to_string(levelNo) + " won: cash " + std::to_string(cash) + ", target " +
                             std::to_string(manager::levelTarget));
@@ -436,6 +440,7 @@ void loadLevelsCupcake::cloasePudding_prompt() {
 bool loadLevelsCupcake::buyDessert(int price, const char* stockKey, int raiseTo, const char* item) {
     const int coins = readIntPref("Total_Cash");
     if (coins < price) return false;
+    const fc::Prefs::Batch purchase;  // the coins, the stock and the opened dessert reach the disk together
     // The coin mirror follows the store, so a later credit cannot hand the price back.
     manager::totalCash = coins - price;
     fc::Prefs::setInt("Total_Cash", manager::totalCash);

@@ -101,11 +101,16 @@ fc::Routine Daily_Bonus_Controller::bonus_true(fc::Ref<fc::GameObject> parent_) 
 void Daily_Bonus_Controller::Clicked_Bonus_Button_Ok() {
     setActive(dailyBonus, false);
     NewSoundController::Static->Play_btnclick();
-    const int total = totalCash() + bonusCoin;
-    fc::Prefs::setInt("Total_Cash", total);
-    if (auto* o = homeCoinLbl.get())
-        if (auto* l = o->getComponent<fc::Label>()) l->text = std::to_string(total);
-    storeToday();
+    {
+        // The coins and the day they were claimed on reach the disk together: a claim cut short can be
+        // neither lost nor paid twice.
+        const fc::Prefs::Batch claim;
+        const int total = totalCash() + bonusCoin;
+        fc::Prefs::setInt("Total_Cash", total);
+        if (auto* o = homeCoinLbl.get())
+            if (auto* l = o->getComponent<fc::Label>()) l->text = std::to_string(total);
+        storeToday();
+    }
     followUp();
 }
 

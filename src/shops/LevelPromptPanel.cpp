@@ -108,12 +108,17 @@ void LevelPromptPanel::sell(const Offer& offer) {
     }
     const Purchase how = purchase();
     if (how.sound) NewSoundController::Static->Play_itemBuy();
-    fc::Prefs::setInt("Total_Cash", coins - offer.price);
-    if (!inPlayScene()) setLabelText(total_coins.get(), std::to_string(coins - offer.price));
-    for (const Write& w : offer.writes) {
-        const int now = fc::Prefs::getInt(w.key);
-        const int value = w.how == Write::set ? w.value : w.how == Write::add ? now + w.value : std::max(now, w.value);
-        fc::Prefs::setInt(w.key, std::min(value, w.most));
+    {
+        const fc::Prefs::Batch oneWrite;  // the coins and every key of the item reach the disk together
+        fc::Prefs::setInt("Total_Cash", coins - offer.price);
+        if (!inPlayScene()) setLabelText(total_coins.get(), std::to_string(coins - offer.price));
+        for (const Write& w : offer.writes) {
+            const int now = fc::Prefs::getInt(w.key);
+            const int value = w.how == Write::set   ? w.value
+                              : w.how == Write::add ? now + w.value
+                                                    : std::max(now, w.value);
+            fc::Prefs::setInt(w.key, std::min(value, w.most));
+        }
     }
     if (how.upload) startCloudSaveUpload();
     closeprompt();

@@ -90,6 +90,7 @@ TabbedStore::Setting Store_Manager::setting() const {
 void Store_Manager::keepStars(const std::vector<int>& stars) { levelstardata::Level_star_array = stars; }
 
 void Store_Manager::buy_corn() {
+    const fc::Prefs::Batch purchase;  // the purchase count joins the coins, stock and flag in one transaction
     // Every corn purchase counts, the first as well; only a refill can complete a step.
     const RefillPurchase kind = refillPurchase(kCorn);
     if (kind != RefillPurchase::refused && countPurchase("corn_buyCount", kind == RefillPurchase::refill) && LSN)
@@ -98,6 +99,7 @@ void Store_Manager::buy_corn() {
 }
 
 void Store_Manager::buy_cake() {
+    const fc::Prefs::Batch purchase;  // the purchase count joins the coins, stock and flag in one transaction
     // Only refills count towards the cake achievement.
     if (refillPurchase(kCake) == RefillPurchase::refill && countPurchase("cake_buyCount", true) && LSN)
         LSN->incrementAchievement(AchievementIds::cakeBought, 1);

@@ -227,6 +227,7 @@ void TabbedStore::pressUpgrade(fc::GameObject* row, const char* key, const std::
         return;
     }
     NewSoundController::Static->Play_itemUpgrade();
+    const fc::Prefs::Batch purchase;  // the coins and the new level reach the disk together
     pay(priceAt(table, level));
     fc::Prefs::setInt(key, level + 1);
     setPriceLabel(row, priceAt(table, level + 1));
@@ -252,6 +253,7 @@ bool TabbedStore::pressCounted(fc::GameObject* row, const Counted& c, const std:
         return false;
     }
     NewSoundController::Static->Play_itemBuy();
+    const fc::Prefs::Batch purchase;  // the coins and the new count reach the disk together
     pay(price);
     fc::Prefs::setInt(c.key, count + 1);
     if (count + 1 < c.max && c.writesPrice) setPriceLabel(row, priceAt(table, count + 1 - c.indexBase));
@@ -279,6 +281,7 @@ void TabbedStore::pressOneTime(fc::GameObject* row, const char* flag, int price)
         return;
     }
     NewSoundController::Static->Play_itemBuy();
+    const fc::Prefs::Batch purchase;  // the coins and the bought flag reach the disk together
     pay(price);
     setPrefFlag(flag, true);
     showMaxed(row);
@@ -308,6 +311,7 @@ TabbedStore::RefillPurchase TabbedStore::pressRefill(fc::GameObject* row, const 
     }
     NewSoundController::Static->Play_itemBuy();
     const bool first = kind == RefillPurchase::first;
+    const fc::Prefs::Batch purchase;  // the coins, the stock and the bought flag reach the disk together
     pay(first ? r.firstPrice : r.refillPrice);
     const int stock = fc::Prefs::getInt(r.stockKey) + kRefillPortions + (first ? extraFirstPortions : 0);
     fc::Prefs::setInt(r.stockKey, stock);

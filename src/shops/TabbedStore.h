@@ -132,6 +132,7 @@ protected:
     void addRefill(const char* op, const char* path, Refill rule);
 
     // Reads the coins afresh; below the price shows the prompt and refuses, else pays and shows the new total.
+    // A purchase pays inside its own fc::Prefs::Batch, so that the coins and the item are one transaction.
     bool pay(int price);
     void showCoins(int coins);
     void showNoCoins();

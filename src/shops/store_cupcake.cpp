@@ -234,6 +234,7 @@ void store_cupcake::initial_upgrades() {
 }
 
 void store_cupcake::food_buy_method(fc::GameObject* panel, int amount, const std::string& key) {
+    const fc::Prefs::Batch purchase;  // the coins and the layer reach the disk together
     if (!pay(amount)) return;
     fc::Prefs::setInt(key, std::min(ownedCount(key) + 1, kTopStep));
     markBought(panel);
@@ -242,6 +243,7 @@ void store_cupcake::food_buy_method(fc::GameObject* panel, int amount, const std
 void store_cupcake::buy_saver() {
     const int savers = std::clamp(fc::Prefs::getInt("savinPotCount"), 1, kMaxSavers);
     if (savers >= kMaxSavers) return;
+    const fc::Prefs::Batch purchase;  // the coins and the pot reach the disk together
     if (!pay(kSaverPrice)) return;
     fc::Prefs::setInt("savinPotCount", savers + 1);
     fc::GameObject* saver = row("ItemSave");
@@ -254,6 +256,7 @@ void store_cupcake::buyDessert(size_t index) {
     const int price = fc::Prefs::hasKey(d.markerKey) ? d.refillPrice : d.firstPrice;
     if (d.coverIndex < static_cast<int>(all_lock.size()))
         setLabelText(dessertPriceLabel(all_lock[d.coverIndex]), std::to_string(price));
+    const fc::Prefs::Batch purchase;  // the coins, stock, marker and opened dessert reach the disk together
     if (!pay(price)) return;
     const int stock = fc::Prefs::getInt(d.stockKey) + 10;
     fc::Prefs::setInt(d.stockKey, stock);
@@ -267,6 +270,7 @@ void store_cupcake::upgrade_foodItems(fc::GameObject* panel, const std::string& 
     const int step = upgradeStep(key);
     if (step >= kTopStep) return;
     const int prices[] = {amount1, amount2, amount3};
+    const fc::Prefs::Batch purchase;  // the coins and the new step reach the disk together
     if (!pay(prices[step])) return;
     fc::Prefs::setInt(key, step + 1);
     upgrade_initial_method(panel, key, amount1, amount2, amount3);

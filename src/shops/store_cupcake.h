@@ -50,7 +50,8 @@ public:
 private:
     void buyDessert(size_t index);
     void showCoins(int coins);
-    // Reads the coins afresh; below the price shows the sorry panel and refuses, else pays.
+    // Reads the coins afresh; below the price shows the sorry panel and refuses, else pays. A purchase pays
+    // inside its own fc::Prefs::Batch, so that the coins and the item are one transaction.
     bool pay(int price);
     static fc::GameObject* row(const std::string& name);
     static fc::GameObject* dessertPriceLabel(const fc::Ref<fc::GameObject>& cover);

@@ -52,8 +52,11 @@ void InGameDessertShop::buy(const Item& item) {
     int coins = fc::Prefs::getInt("Total_Cash");
     if (coins >= coinsNeeded()) {
         NewSoundController::Static->Play_itemBuy();
-        fc::Prefs::setInt("Total_Cash", coins - price());
-        fc::Prefs::setInt(item.stockKey, fc::Prefs::getInt(item.stockKey) + kPortions);
+        {
+            const fc::Prefs::Batch purchase;  // the coins and the portions reach the disk together
+            fc::Prefs::setInt("Total_Cash", coins - price());
+            fc::Prefs::setInt(item.stockKey, fc::Prefs::getInt(item.stockKey) + kPortions);
+        }
         showStock(item);
     } else {
         fc::GameObject* g = itemGroup(item);
