@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "platform/http/HttpRequest.h"
 #include "services/AdConfigAnswer.h"
 #include "support/AdConfigServer.h"
+#include "support/SilentServer.h"
 
 namespace {
 
@@ -162,6 +164,37 @@ TEST_F(AdConfiguration, NothingIsPostedOrSetUpBeforeThePrivacyTermsAreAccepted) 
     const auto& options = ads().net4().lastOptions();
     EXPECT_TRUE(options.gdprRequired);
     EXPECT_EQ(options.gdprConsent, "1");
+}
+
+// Seconds from the end of a session (the game and its persistent "Engine" going) to its return, once `underWay`
+// holds; the three configuration requests and the probe run with the 10 s time-out of the game.
+double secondsToLeave(std::unique_ptr<GameHarness>& h, const std::function<bool()>& underWay) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!underWay() && std::chrono::steady_clock::now() < deadline) {
+        h->step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(underWay()) << "the requests never got under way";
+    auto begin = std::chrono::steady_clock::now();
+    h.reset();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Leaving cancels requests that wait on a server that never answers: it takes no longer than leaving after
+// requests to a closed port have failed (waiting on them took 1.2 to 2.2 s).
+TEST_F(AdConfiguration, LeavingDoesNotWaitForAServerThatNeverAnswers) {
+    std::string closedAddress;
+    {
+        AdConfigServer gone;
+        closedAddress = gone.address();
+    }
+    start(true, closedAddress);
+    const double closed = secondsToLeave(h, [this] { return !pending() && engine().runningRoutines("TestUrl") == 0; });
+
+    SilentServer silent;
+    start(true, silent.address());
+    const double hanging = secondsToLeave(h, [&] { return silent.requests() == 4; });
+    EXPECT_LT(hanging, closed + 0.8) << "closed port: " << closed << " s";
 }
 
 struct FailureCase {

@@ -335,7 +335,7 @@ TEST(StandInSetting, ReadsNetworkKindAndOutcomeAndRefusesABadEntryWhole) {
     EXPECT_EQ(ads.outcome(6, AdKind::Interstitial), StandInOutcome::Load);
     EXPECT_EQ(ads.outcome(4, AdKind::Banner), StandInOutcome::FailShow);
 
-    for (const char* bad : {"5=load", "3=never", "3.video=load", "3", "4=load,x"}) {
+    for (const char* bad : {"5=load", "3=never", "3.video=load", "3.=load", "3", "4=load,x"}) {
         EXPECT_FALSE(ads.configure(std::string("4=complete,") + bad)) << bad;
         EXPECT_EQ(ads.outcome(4, AdKind::Interstitial), StandInOutcome::Load) << bad;
     }

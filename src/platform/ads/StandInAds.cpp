@@ -90,6 +90,7 @@ bool StandInAds::configure(const std::string& spec) {
         if (auto dot = target.find('.'); dot != std::string::npos) {
             net = target.substr(0, dot);
             kind = target.substr(dot + 1);
+            if (kind.empty()) return false;  // "3.=load" names no kind; only "3=load" means every kind
         }
         Entry e{{}, {}, *outcome};
         if (net == "all")

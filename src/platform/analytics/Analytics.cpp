@@ -5,6 +5,7 @@
 
 #include "../engine/Clock.h"
 #include "../engine/Log.h"
+#include "../prefs/Prefs.h"
 
 namespace fc {
 
@@ -20,7 +21,11 @@ State& st() {
     return s;
 }
 
+// Checked on every event, here where every path to the file meets, so no caller can record early.
+bool consented() { return Prefs::getInt("privacypolicy") == 1; }
+
 void write(nlohmann::ordered_json line) {
+    if (!consented()) return;
     line["utc"] = Clock::nowUtcSeconds();
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     auto& s = st();

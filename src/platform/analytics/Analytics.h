@@ -9,6 +9,8 @@ namespace fc {
 
 // The analytics service. On the desktop every event is one JSON line appended to a file in the data folder;
 // without a file (tests) the lines are only kept in memory. Sending never blocks and never fails the caller.
+// Nothing is recorded before the player has accepted the privacy terms (the int preference "privacypolicy" is
+// 1): an event sent earlier is dropped, never kept for later.
 class Analytics {
 public:
     using Value = std::variant<std::string, int, float>;

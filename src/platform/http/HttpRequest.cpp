@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <cctype>
+#include <mutex>
 
 namespace fc {
 
@@ -15,10 +16,18 @@ struct Curl {
     CURLcode (*globalInit)(long) = nullptr;
     CURL* (*easyInit)() = nullptr;
     CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
-    CURLcode (*easyPerform)(CURL*) = nullptr;
     CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
     void (*easyCleanup)(CURL*) = nullptr;
     const char* (*easyStrerror)(CURLcode) = nullptr;
+    // The transfer runs on a multi handle so that a cancel can wake its wait at once (curl_multi_wakeup, 7.68).
+    CURLM* (*multiInit)() = nullptr;
+    CURLMcode (*multiAddHandle)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multiRemoveHandle)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multiPerform)(CURLM*, int*) = nullptr;
+    CURLMcode (*multiPoll)(CURLM*, struct curl_waitfd[], unsigned int, int, int*) = nullptr;
+    CURLMcode (*multiWakeup)(CURLM*) = nullptr;
+    CURLMsg* (*multiInfoRead)(CURLM*, int*) = nullptr;
+    CURLMcode (*multiCleanup)(CURLM*) = nullptr;
     std::string problem;  // why there is no HTTP; empty when loaded
 };
 
@@ -38,11 +47,16 @@ const Curl& curl() {
             return c;
         }
         bool all = bind(lib, "curl_global_init", c.globalInit) && bind(lib, "curl_easy_init", c.easyInit) &&
-                   bind(lib, "curl_easy_setopt", c.easySetopt) && bind(lib, "curl_easy_perform", c.easyPerform) &&
-                   bind(lib, "curl_easy_getinfo", c.easyGetinfo) &&
-                   bind(lib, "curl_easy_cleanup", c.easyCleanup) && bind(lib, "curl_easy_strerror", c.easyStrerror);
+                   bind(lib, "curl_easy_setopt", c.easySetopt) && bind(lib, "curl_easy_getinfo", c.easyGetinfo) &&
+                   bind(lib, "curl_easy_cleanup", c.easyCleanup) && bind(lib, "curl_easy_strerror", c.easyStrerror) &&
+                   bind(lib, "curl_multi_init", c.multiInit) && bind(lib, "curl_multi_add_handle", c.multiAddHandle) &&
+                   bind(lib, "curl_multi_remove_handle", c.multiRemoveHandle) &&
+                   bind(lib, "curl_multi_perform", c.multiPerform) && bind(lib, "curl_multi_poll", c.multiPoll) &&
+                   bind(lib, "curl_multi_wakeup", c.multiWakeup) &&
+                   bind(lib, "curl_multi_info_read", c.multiInfoRead) &&
+                   bind(lib, "curl_multi_cleanup", c.multiCleanup);
         if (!all) {
-            c.problem = "libcurl lacks a function this game uses";
+            c.problem = "libcurl lacks a function this game uses (7.68 or later is needed)";
             return c;
         }
         if (c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) c.problem = "libcurl does not start";
@@ -55,7 +69,6 @@ struct Transfer {
     std::string* body;
     size_t limit;
     bool tooLarge = false;
-    const std::atomic<bool>* cancelled;
 };
 
 size_t onData(char* data, size_t size, size_t count, void* user) {
@@ -67,10 +80,6 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
     }
     t->body->append(data, n);
     return n;
-}
-
-int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Transfer*>(user)->cancelled->load() ? 1 : 0;
 }
 
 std::string lower(std::string s) {
@@ -140,7 +149,12 @@ std::unique_ptr<HttpRequest> HttpRequest::get(const std::string& url, const Http
 }
 
 HttpRequest::~HttpRequest() {
-    cancelled_ = true;
+    {
+        std::lock_guard lock(wakeMutex_);
+        cancelled_ = true;
+        // Only set while the worker waits on it, so libcurl is loaded then.
+        if (multi_) curl().multiWakeup(static_cast<CURLM*>(multi_));
+    }
     if (worker_.joinable()) worker_.join();
 }
 
@@ -167,7 +181,7 @@ void HttpRequest::run(const std::string& url, const std::string& postBody, bool 
         result_.error = "no HTTP handle";
         return;
     }
-    Transfer transfer{&result_.body, limits.maxBodyBytes, false, &cancelled_};
+    Transfer transfer{&result_.body, limits.maxBodyBytes, false};
     api.easySetopt(h, CURLOPT_URL, url.c_str());
     api.easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     api.easySetopt(h, CURLOPT_FOLLOWLOCATION, 0L);
@@ -176,17 +190,50 @@ void HttpRequest::run(const std::string& url, const std::string& postBody, bool 
     api.easySetopt(h, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
     api.easySetopt(h, CURLOPT_WRITEFUNCTION, onData);
     api.easySetopt(h, CURLOPT_WRITEDATA, &transfer);
-    api.easySetopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
-    api.easySetopt(h, CURLOPT_XFERINFODATA, &transfer);
-    api.easySetopt(h, CURLOPT_NOPROGRESS, 0L);
     if (post) {
         api.easySetopt(h, CURLOPT_POST, 1L);
         api.easySetopt(h, CURLOPT_POSTFIELDS, postBody.c_str());
         api.easySetopt(h, CURLOPT_POSTFIELDSIZE, long(postBody.size()));
     }
-    CURLcode code = api.easyPerform(h);
+    CURLM* m = api.multiInit();
+    if (!m || api.multiAddHandle(m, h) != CURLM_OK) {
+        if (m) api.multiCleanup(m);
+        api.easyCleanup(h);
+        result_.error = "no HTTP handle";
+        return;
+    }
+    {
+        std::lock_guard lock(wakeMutex_);
+        multi_ = m;
+    }
+    CURLcode code = CURLE_OK;
+    bool finished = false;
+    int running = 1;
+    while (!cancelled_.load()) {
+        if (api.multiPerform(m, &running) != CURLM_OK) break;
+        if (running == 0) break;
+        // Wakes on the socket, libcurl's own time-outs, or a cancel.
+        if (api.multiPoll(m, nullptr, 0, 1000, nullptr) != CURLM_OK) break;
+    }
+    int left = 0;
+    while (CURLMsg* msg = api.multiInfoRead(m, &left))
+        if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) {
+            code = msg->data.result;
+            finished = true;
+        }
+    {
+        std::lock_guard lock(wakeMutex_);
+        multi_ = nullptr;
+    }
     api.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &result_.status);
+    api.multiRemoveHandle(m, h);
     api.easyCleanup(h);
+    api.multiCleanup(m);
+    if (!finished) {
+        result_.error = cancelled_.load() ? "cancelled" : "the transfer stopped";
+        result_.body.clear();
+        return;
+    }
     if (transfer.tooLarge) {
         result_.error = "answer larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
     } else if (code != CURLE_OK) {

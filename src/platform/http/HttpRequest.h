@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,7 +24,8 @@ struct HttpLimits {
 };
 
 // One HTTP request running on its own thread, so play never waits on the network. The caller polls done()
-// once a frame and reads result() after it. Destroying the request cancels it and waits for its thread.
+// once a frame and reads result() after it. Destroying the request cancels it: the thread is woken from its
+// wait on the network at once and ends before the destructor returns.
 class HttpRequest {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -51,6 +53,8 @@ private:
 
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
+    std::mutex wakeMutex_;
+    void* multi_ = nullptr;  // the worker's libcurl multi handle while it runs; guarded by wakeMutex_
     HttpResult result_;
     std::thread worker_;
 };
