@@ -896,6 +896,21 @@ def tag(color):
     return draw
 
 
+def price_pill(w, h):
+    # A light pill so dark digits read, with the coin they pay in at its left end.
+    r = h / 2 - 4
+    cx, cy, cr = h / 2 + 2, h / 2, h * 0.3
+    return (rect(3, 4, w - 6, h - 8, "#fff1c2", r=r) + circle(cx, cy, cr, "gold", width=2) +
+            circle(cx, cy, cr * 0.62, "yellow", width=1.5))
+
+
+def cover(fill):
+    # Greys out the card under it; no border of its own, so the card keeps its one outline.
+    def draw(w, h):
+        return rect(4, 4, w - 8, h - 12, fill, r=min(28, h * 0.2), stroke=False)
+    return draw
+
+
 def check_mark(w, h):
     return button("green")(w, h) + path(f"M{w * 0.1:.1f},{h * 0.5:.1f} l{h * 0.15:.1f},{h * 0.18:.1f} l{h * 0.28:.1f},{-h * 0.34:.1f}",
                                          width=LINE * 1.5).replace(INK, "#ffffff")
@@ -1590,8 +1605,8 @@ def exact():
         "floor_cupcake": (cupcake_floor, True), "wall_cupcake": (tint_bg("#fbe3ec", "#f6d2e0"), True),
         "store_bg": (tint_bg("#f6e7d0", "#efdcbc"), True), "shop_bg": (panel(), True), "item_bg": (panel(), True),
         "item_row": (panel("paper", "woodLight"), True), "upgrade_row": (panel("paper", "woodLight"), True),
-        "cake_row": (panel("paper", "pink"), True), "level_lock": (panel("#d8d2cc", "greyDark"), True),
-        "lock_bar": (panel("#d8d2cc", "greyDark"), True), "nocoin_bg": (panel(), True), "welcome_bg": (panel(), True),
+        "cake_row": (panel("paper", "pink"), True), "level_lock": (cover("#d8d2cc"), True),
+        "lock_bar": (cover("#d8d2cc"), True), "nocoin_bg": (panel(), True), "welcome_bg": (panel(), True),
         "target_card": (panel(), True), "hint_bg": (hint_bubble, True),
         "loading_back": (cash_bar_bg, True), "loading_fill": (bar("green"), True), "step_fill": (bar("green"), True),
         "pos3": (dot, False),
@@ -1610,8 +1625,8 @@ CAPTIONED = {"PPAccept": button("green"), "achievementBtn": button("purple"), "l
              "ppBtn": button("blue"), "pp_back": button("blue"), "yes": button("green"), "no": button("red"),
              "cooming": tag("red"), "forSale": tag("yellow"), "mode2_closed": button("greyDark"),
              "mode3_closed": button("greyDark"), "mode1_open": button("orange"),
-             "buy_btn": button("green"), "bought": button("greyDark"), "upgraded": tag("gold"),
-             "price_tag": tag("yellow"), "tab": button("woodLight"), "food_pressed": button("orange"),
+             "buy_btn": button("green"), "bought": button("greyDark"), "upgraded": button("blue"),
+             "price_tag": price_pill, "tab": button("woodLight"), "food_pressed": button("orange"),
              "upgrade_unpressed": button("woodLight")}
 
 
@@ -1637,7 +1652,9 @@ def sprite_sizes():
 
     def walk(o):
         if isinstance(o, dict):
-            for c in o.get("components", []) or []:
+            # A shop card's picture shows a station or a dish in the shape it has in play.
+            shown = [] if o.get("name") == "picture" else o.get("components", []) or []
+            for c in shown:
                 if isinstance(c, dict) and isinstance(c.get("sprite"), str) and isinstance(c.get("size"), list):
                     w, h = c["size"][:2]
                     old = sizes.get(c["sprite"])
