@@ -954,6 +954,113 @@ def cupcake_floor(w, h):
     return bg_floor(w, h).replace(P["tile"], "#f1e3ea").replace(P["tileDark"], "#e2cbd6")
 
 
+def salad_wall(w, h):
+    # Mint tiles and two arched windows onto a garden.
+    out = rect(0, 0, w, h, "#e3f1d6", stroke=False)
+    for y in range(0, int(h), 40):
+        out += line(0, y, w, y, width=1.5, color="#c9e0b8")
+        off = 30 if (y // 40) % 2 else 0
+        for x in range(off, int(w), 60):
+            out += line(x, y, x, y + 40, width=1.5, color="#c9e0b8")
+    out += rect(0, h - 16, w, 16, "#8cc474", stroke=False) + rect(0, h - 16, w, 3, "greenDark", stroke=False)
+    for cx in (w * 0.3, w * 0.7):
+        x0, x1, top, bottom = cx - 95, cx + 95, h * 0.22, h * 0.66
+        arch = f"M{x0:.1f},{bottom:.1f} V{top + 95:.1f} A95,95 0 0 1 {x1:.1f},{top + 95:.1f} V{bottom:.1f} Z"
+        out += path(arch, "sky")
+        out += path(f"M{x0:.1f},{bottom - 40:.1f} q{95 * 0.6:.1f},-50 95,-20 t95,-10 V{bottom:.1f} H{x0:.1f} Z",
+                    "#9bd17a", stroke=False)
+        out += circle(cx + 45, bottom - 42, 22, "green", width=2) + circle(cx - 50, bottom - 30, 16, "greenDark", width=2)
+        out += path(arch, None, width=LINE * 2.2)
+        out += line(cx, top, cx, bottom) + line(x0, top + 95, x1, top + 95)
+        out += rect(x0 - 12, bottom, 214, 12, "woodLight", r=4, width=2)
+        for k in range(3):
+            px = x0 + 30 + k * 65
+            out += rect(px - 14, bottom - 22, 28, 22, "#d0704a", r=3, width=2)
+            out += circle(px, bottom - 30, 13, "green", width=2)
+    return out
+
+
+def salad_counter(w, h):
+    # Green tiles along the front, a stone edge on top.
+    out = rect(0, 0, w, h, "#7fbf6a", stroke=False)
+    for y in range(8, int(h), 22):
+        out += line(0, y, w, y, width=1.5, color="#5e9c4c")
+    for x in range(0, int(w), 44):
+        out += line(x, 8, x, h - 5, width=1.5, color="#5e9c4c")
+    return out + rect(0, 0, w, 8, "#f1ede3", stroke=False) + rect(0, h - 5, w, 5, "#4a8f33", stroke=False)
+
+
+def salad_counter_top(w, h):
+    return rect(0, 0, w, h, "#f1ede3", stroke=False) + rect(0, h - 3, w, 3, "#9b9486", stroke=False)
+
+
+def salad_floor(w, h):
+    out = rect(0, 0, w, h, "#e6b991", stroke=False)
+    for x in range(0, int(w), 60):
+        for y in range(0, int(h), 60):
+            if (x // 60 + y // 60) % 2 == 0:
+                out += rect(x, y, 60, 60, "#d9a57c", stroke=False)
+    for x in range(0, int(w), 60):
+        out += line(x, 0, x, h, width=1.5, color="#c08d66")
+    for y in range(0, int(h), 60):
+        out += line(0, y, w, y, width=1.5, color="#c08d66")
+    return out
+
+
+def sea_wall(w, h):
+    # Painted boards, a rope along them and round portholes onto the sea.
+    out = rect(0, 0, w, h, "#cfe3ee", stroke=False)
+    for y in range(0, int(h), 36):
+        out += line(0, y, w, y, width=2, color="#a9c7d9")
+        off = 140 if (y // 36) % 2 else 0
+        for x in range(off, int(w), 280):
+            out += line(x, y, x, y + 36, width=2, color="#a9c7d9")
+    out += rect(0, h - 16, w, 16, "#2f5f8a", stroke=False)
+    out += path(" ".join(f"M{x},{h * 0.12:.1f} q40,22 80,0" for x in range(0, int(w), 80)), None, width=4).replace(
+        INK, "#b08a55")
+    for cx in (w * 0.22, w * 0.5, w * 0.78):
+        cy, r = h * 0.46, 78
+        out += circle(cx, cy, r + 14, "#c9a25a")
+        out += circle(cx, cy, r, "#bfe3f2", width=2)
+        out += path(f"M{cx - r:.1f},{cy + 12:.1f} q{r * 0.25:.1f},-12 {r * 0.5:.1f},0 t{r * 0.5:.1f},0 t{r * 0.5:.1f},0 "
+                    f"t{r * 0.5:.1f},0 A{r:.1f},{r:.1f} 0 0 1 {cx - r:.1f},{cy + 12:.1f} Z", "#3f8fc4", stroke=False)
+        out += path(f"M{cx - r * 0.6:.1f},{cy + 34:.1f} q{r * 0.15:.1f},-8 {r * 0.3:.1f},0 t{r * 0.3:.1f},0", None,
+                    width=2).replace(INK, "#ffffff")
+        out += circle(cx, cy, r, None, width=LINE * 1.5)
+        for k in range(8):
+            a = k * math.pi / 4
+            out += circle(cx + math.cos(a) * (r + 7), cy + math.sin(a) * (r + 7), 3.5, "#8a6a35", stroke=False)
+        out += line(cx - r * 0.45, cy - r * 0.55, cx - r * 0.15, cy - r * 0.75, width=4, color="white")
+    return out
+
+
+def sea_counter(w, h):
+    # Navy boards with a rope along the top.
+    out = rect(0, 0, w, h, "#2f5f8a", stroke=False)
+    for x in range(0, int(w), 64):
+        out += line(x, 10, x, h - 4, width=2, color="#224766")
+    out += rect(0, 0, w, 10, "#d8c08a", stroke=False)
+    for x in range(0, int(w), 14):
+        out += line(x, 1, x + 10, 9, width=1.5, color="#a88a4e")
+    return out + rect(0, h - 5, w, 5, "#1b3550", stroke=False)
+
+
+def sea_counter_top(w, h):
+    return rect(0, 0, w, h, "#f4efe4", stroke=False) + rect(0, h - 3, w, 3, "#1b3550", stroke=False)
+
+
+def sea_floor(w, h):
+    # A deck of planks with staggered seams.
+    out = rect(0, 0, w, h, "#b98b5e", stroke=False)
+    for i, y in enumerate(range(0, int(h), 30)):
+        if i % 2:
+            out += rect(0, y, w, 30, "#ad7f53", stroke=False)
+        out += line(0, y, w, y, width=2, color="#8a5f3a")
+        for x in range(i * 70 % 210, int(w), 210):
+            out += line(x, y, x, y + 30, width=2, color="#8a5f3a")
+    return out
+
+
 def tray(w, h):
     return rect(3, h * 0.3, w - 6, h * 0.5, "steel", r=h * 0.2) + rect(8, h * 0.3, w - 16, h * 0.12, "white", r=3, stroke=False, opacity=0.5)
 
@@ -1603,6 +1710,10 @@ def exact():
         "customer_body": (cupcake_customer, False), "dustbin_closed": (dustbin(False), False),
         "counter_cupcake": (cupcake_counter, True), "counter_top_cupcake": (cupcake_counter_top, True),
         "floor_cupcake": (cupcake_floor, True), "wall_cupcake": (tint_bg("#fbe3ec", "#f6d2e0"), True),
+        "wall_saladBar": (salad_wall, True), "floor_saladBar": (salad_floor, True),
+        "counter_saladBar": (salad_counter, True), "counter_top_saladBar": (salad_counter_top, True),
+        "wall_forth": (sea_wall, True), "floor_forth": (sea_floor, True), "counter_forth": (sea_counter, True),
+        "counter_top_forth": (sea_counter_top, True),
         "store_bg": (tint_bg("#f6e7d0", "#efdcbc"), True), "shop_bg": (panel(), True), "item_bg": (panel(), True),
         "item_row": (panel("paper", "woodLight"), True), "upgrade_row": (panel("paper", "woodLight"), True),
         "cake_row": (panel("paper", "pink"), True), "level_lock": (cover("#d8d2cc"), True),
