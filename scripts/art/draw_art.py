@@ -1667,7 +1667,7 @@ def exact():
         "oven_glass": (oven_glass, True), "oven_glass_up": (oven_glass, True), "pizza_dough": (pizza(dough=True), False),
         "pizza_raw": (pizza(raw=True), False), "pizza_plain": (pizza(), False), "order_pizzaBase": (pizza(), False),
         "pizzaBase": (pizza(), False), "pizza_place": (fries_place, False), "pizza_place_lock": (plate_lock, False),
-        "pizza_station_lock": (lock_cover, True), "plate_place": (plate_slot, False), "juice_filling": (glass("orange", full=False), False),
+        "pizza_station_lock": (lock_cover, True), "cupcake_lock": (lock_cover, False), "plate_place": (plate_slot, False), "juice_filling": (glass("orange", full=False), False),
         "juice_pour": (pour("orange"), True), "cup_upper": (lambda w, h: ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "white", width=2), True),
         "cup_upper2": (lambda w, h: ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "white", width=2), True),
         "handle_on": (handle(True), False), "handle_off": (handle(False), False), "bar_dial": (dial, False),
