@@ -744,6 +744,14 @@ def smoke(w, h):
     return out
 
 
+def puff(w, h):
+    # No outline: many of them overlap in a trail, and outlined they read as a pile of rings.
+    out = ""
+    for dx, dy, r in [(0.32, 0.6, 0.3), (0.55, 0.5, 0.4), (0.72, 0.62, 0.26)]:
+        out += circle(w * dx, h * dy, h * r, "#d2d2d8", stroke=False, opacity=0.75)
+    return out + circle(w * 0.5, h * 0.42, h * 0.18, "white", stroke=False, opacity=0.6)
+
+
 def filling(w, h):
     return rect(2, 2, w - 4, h - 4, "orange", r=h * 0.4, width=2)
 
@@ -1491,8 +1499,11 @@ def cloud(w, h):
 
 
 def ship(w, h):
+    # Two funnels, one for each of the level screen's smoke trails.
     return (path(f"M{w * 0.05:.1f},{h * 0.55:.1f} h{w * 0.9:.1f} l{-w * 0.12:.1f},{h * 0.4:.1f} h{-w * 0.66:.1f} z", "red") +
-            rect(w * 0.3, h * 0.2, w * 0.35, h * 0.35, "white", r=4) + rect(w * 0.5, h * 0.02, w * 0.08, h * 0.2, "greyDark", r=2, width=2))
+            rect(w * 0.32, h * 0.06, w * 0.07, h * 0.2, "greyDark", r=2, width=2) +
+            rect(w * 0.5, h * 0.02, w * 0.08, h * 0.2, "greyDark", r=2, width=2) +
+            rect(w * 0.25, h * 0.2, w * 0.42, h * 0.35, "white", r=4))
 
 
 def level_tile(w, h):
@@ -1663,7 +1674,7 @@ def exact():
         "topping_shelf": (bg_counter_top, True), "topping_lock": (lock_cover, False), "pot": (pot, False),
         "pot_place": (fries_place, False), "flame_high": (flame(True), True), "flame_low": (flame(False), True),
         "bubbles_high": (bubbles, True), "bubbles_low": (bubbles, True), "burn_smoke": (lambda w, h: smoke(w, h).replace("#d7d7d7", "#777"), False),
-        "smoke_puff": (smoke, False), "smoke_puff2": (smoke, False), "pizza_oven": (pizza_oven, False),
+        "smoke_puff": (puff, False), "smoke_puff2": (puff, False), "pizza_oven": (pizza_oven, False),
         "oven_glass": (oven_glass, True), "oven_glass_up": (oven_glass, True), "pizza_dough": (pizza(dough=True), False),
         "pizza_raw": (pizza(raw=True), False), "pizza_plain": (pizza(), False), "order_pizzaBase": (pizza(), False),
         "pizzaBase": (pizza(), False), "pizza_place": (fries_place, False), "pizza_place_lock": (plate_lock, False),
