@@ -1209,7 +1209,9 @@ def lamp(color):
 
 
 def gauge(w, h):
-    return rect(w * 0.15, 2, w * 0.7, h - 4, "white", r=w * 0.3, width=2)
+    # The tea the machine has made so far, in a glass tube beside it.
+    return (rect(w * 0.1, 2, w * 0.8, h - 4, "tea", r=w * 0.35, width=2) +
+            rect(w * 0.28, 6, w * 0.16, h - 12, "white", r=w * 0.08, stroke=False, opacity=0.45))
 
 
 def knob(w, h):
