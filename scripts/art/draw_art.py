@@ -1277,18 +1277,20 @@ def fries_portion(w, h):
 # --- sea-food restaurant ---
 
 def seafood(kind, cooked=True):
-    """food1 shrimp, food2 fish, food3 crab."""
+    """food1 fish, food2 crab, food3 prawn, as the shop sells them."""
+    look = {"1": "fish", "2": "crab", "3": "prawn"}[kind]
+
     def draw(w, h):
         s = min(w, h * 1.3)
         cx, cy = w / 2, h / 2
-        if kind == "1":
+        if look == "prawn":
             c = "#ff8a5c" if cooked else "#c9a9a0"
             out = path(f"M{cx + s * 0.3:.1f},{cy - s * 0.1:.1f} a{s * 0.3:.1f},{s * 0.28:.1f} 0 1 1 {-s * 0.5:.1f},{s * 0.3:.1f} "
                        f"l{s * 0.12:.1f},{-s * 0.02:.1f} a{s * 0.18:.1f},{s * 0.16:.1f} 0 1 0 {s * 0.26:.1f},{-s * 0.22:.1f} z", c)
             for k in range(3):
                 out += line(cx - s * 0.05 + k * s * 0.1, cy - s * 0.2 + k * s * 0.05, cx + k * s * 0.1, cy + s * 0.05, width=1.5)
             return out + poly([(cx - s * 0.2, cy + s * 0.2), (cx - s * 0.4, cy + s * 0.1), (cx - s * 0.38, cy + s * 0.32)], c, width=2)
-        if kind == "2":
+        if look == "fish":
             c = "#f2a65a" if cooked else "#a9c4d6"
             out = ellipse(cx - s * 0.05, cy, s * 0.32, s * 0.18, c)
             out += poly([(cx + s * 0.22, cy), (cx + s * 0.44, cy - s * 0.17), (cx + s * 0.44, cy + s * 0.17)], c)
