@@ -1737,6 +1737,13 @@ def exact():
         "loading_back": (cash_bar_bg, True), "loading_fill": (bar("green"), True), "step_fill": (bar("green"), True),
         "pos3": (dot, False),
     })
+    # Looks the code switches to by name: the other state of a tab or a button, the later mood colours.
+    d.update({
+        "food_unpressed": (button("woodLight"), True), "upgrade_pressed": (button("orange"), True),
+        "sound_on": (button("orange"), True), "sound_off": (button("greyDark"), True),
+        "mode2_open": (button("orange"), True), "mode3_open": (button("orange"), True),
+        "bar_yellow": (bar("yellow"), True), "bar_red": (bar("red"), True),
+    })
     return d
 
 
@@ -1757,7 +1764,7 @@ CAPTIONED = {"PPAccept": button("green"), "achievementBtn": button("purple"), "l
 
 
 # Pictures whose object's caption says what they are (a restaurant's name, "play" on a level).
-KEEP_CAPTION = {"level_active", "breakfast_open", "cupcake_open", "cupcake_closed", "saladbar_open", "saladbar_closed",
+KEEP_CAPTION = {"food_unpressed", "upgrade_pressed", "sound_on", "sound_off", "mode2_open", "mode3_open", "level_active", "breakfast_open", "cupcake_open", "cupcake_closed", "saladbar_open", "saladbar_closed",
                 "seafood_open", "seafood_closed"}
 
 
@@ -1801,7 +1808,8 @@ def sprite_sizes():
 # Pictures set from code take the size of the sprite they replace.
 SIZE_LIKE = [(r"toaster_|toster_", "toaster_empty"), (r"plate_toast", "plate_empty"), (r"dustbin_", "dustbin_close"),
              (r"(tea|coffee)_(ready|spoilt)", "tea_making"), (r"(colddrink|juice)_(ready|spoilt)", "colddrink_making"),
-             (r"bowl_", "bowl_empty")]
+             (r"bowl_", "bowl_empty"), (r"food_unpressed", "food_pressed"), (r"upgrade_pressed", "upgrade_unpressed"),
+             (r"sound_o", "soundBtn"), (r"mode[23]_open", "mode2_closed"), (r"bar_(yellow|red)", "bar_green")]
 
 
 def main():
