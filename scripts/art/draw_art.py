@@ -744,6 +744,14 @@ def smoke(w, h):
     return out
 
 
+def puff(w, h):
+    # No outline: many of them overlap in a trail, and outlined they read as a pile of rings.
+    out = ""
+    for dx, dy, r in [(0.32, 0.6, 0.3), (0.55, 0.5, 0.4), (0.72, 0.62, 0.26)]:
+        out += circle(w * dx, h * dy, h * r, "#d2d2d8", stroke=False, opacity=0.75)
+    return out + circle(w * 0.5, h * 0.42, h * 0.18, "white", stroke=False, opacity=0.6)
+
+
 def filling(w, h):
     return rect(2, 2, w - 4, h - 4, "orange", r=h * 0.4, width=2)
 
@@ -896,6 +904,21 @@ def tag(color):
     return draw
 
 
+def price_pill(w, h):
+    # A light pill so dark digits read, with the coin they pay in at its left end.
+    r = h / 2 - 4
+    cx, cy, cr = h / 2 + 2, h / 2, h * 0.3
+    return (rect(3, 4, w - 6, h - 8, "#fff1c2", r=r) + circle(cx, cy, cr, "gold", width=2) +
+            circle(cx, cy, cr * 0.62, "yellow", width=1.5))
+
+
+def cover(fill):
+    # Greys out the card under it; no border of its own, so the card keeps its one outline.
+    def draw(w, h):
+        return rect(4, 4, w - 8, h - 12, fill, r=min(28, h * 0.2), stroke=False)
+    return draw
+
+
 def check_mark(w, h):
     return button("green")(w, h) + path(f"M{w * 0.1:.1f},{h * 0.5:.1f} l{h * 0.15:.1f},{h * 0.18:.1f} l{h * 0.28:.1f},{-h * 0.34:.1f}",
                                          width=LINE * 1.5).replace(INK, "#ffffff")
@@ -937,6 +960,113 @@ def cupcake_counter_top(w, h):
 
 def cupcake_floor(w, h):
     return bg_floor(w, h).replace(P["tile"], "#f1e3ea").replace(P["tileDark"], "#e2cbd6")
+
+
+def salad_wall(w, h):
+    # Mint tiles and two arched windows onto a garden.
+    out = rect(0, 0, w, h, "#e3f1d6", stroke=False)
+    for y in range(0, int(h), 40):
+        out += line(0, y, w, y, width=1.5, color="#c9e0b8")
+        off = 30 if (y // 40) % 2 else 0
+        for x in range(off, int(w), 60):
+            out += line(x, y, x, y + 40, width=1.5, color="#c9e0b8")
+    out += rect(0, h - 16, w, 16, "#8cc474", stroke=False) + rect(0, h - 16, w, 3, "greenDark", stroke=False)
+    for cx in (w * 0.3, w * 0.7):
+        x0, x1, top, bottom = cx - 95, cx + 95, h * 0.22, h * 0.66
+        arch = f"M{x0:.1f},{bottom:.1f} V{top + 95:.1f} A95,95 0 0 1 {x1:.1f},{top + 95:.1f} V{bottom:.1f} Z"
+        out += path(arch, "sky")
+        out += path(f"M{x0:.1f},{bottom - 40:.1f} q{95 * 0.6:.1f},-50 95,-20 t95,-10 V{bottom:.1f} H{x0:.1f} Z",
+                    "#9bd17a", stroke=False)
+        out += circle(cx + 45, bottom - 42, 22, "green", width=2) + circle(cx - 50, bottom - 30, 16, "greenDark", width=2)
+        out += path(arch, None, width=LINE * 2.2)
+        out += line(cx, top, cx, bottom) + line(x0, top + 95, x1, top + 95)
+        out += rect(x0 - 12, bottom, 214, 12, "woodLight", r=4, width=2)
+        for k in range(3):
+            px = x0 + 30 + k * 65
+            out += rect(px - 14, bottom - 22, 28, 22, "#d0704a", r=3, width=2)
+            out += circle(px, bottom - 30, 13, "green", width=2)
+    return out
+
+
+def salad_counter(w, h):
+    # Green tiles along the front, a stone edge on top.
+    out = rect(0, 0, w, h, "#7fbf6a", stroke=False)
+    for y in range(8, int(h), 22):
+        out += line(0, y, w, y, width=1.5, color="#5e9c4c")
+    for x in range(0, int(w), 44):
+        out += line(x, 8, x, h - 5, width=1.5, color="#5e9c4c")
+    return out + rect(0, 0, w, 8, "#f1ede3", stroke=False) + rect(0, h - 5, w, 5, "#4a8f33", stroke=False)
+
+
+def salad_counter_top(w, h):
+    return rect(0, 0, w, h, "#f1ede3", stroke=False) + rect(0, h - 3, w, 3, "#9b9486", stroke=False)
+
+
+def salad_floor(w, h):
+    out = rect(0, 0, w, h, "#e6b991", stroke=False)
+    for x in range(0, int(w), 60):
+        for y in range(0, int(h), 60):
+            if (x // 60 + y // 60) % 2 == 0:
+                out += rect(x, y, 60, 60, "#d9a57c", stroke=False)
+    for x in range(0, int(w), 60):
+        out += line(x, 0, x, h, width=1.5, color="#c08d66")
+    for y in range(0, int(h), 60):
+        out += line(0, y, w, y, width=1.5, color="#c08d66")
+    return out
+
+
+def sea_wall(w, h):
+    # Painted boards, a rope along them and round portholes onto the sea.
+    out = rect(0, 0, w, h, "#cfe3ee", stroke=False)
+    for y in range(0, int(h), 36):
+        out += line(0, y, w, y, width=2, color="#a9c7d9")
+        off = 140 if (y // 36) % 2 else 0
+        for x in range(off, int(w), 280):
+            out += line(x, y, x, y + 36, width=2, color="#a9c7d9")
+    out += rect(0, h - 16, w, 16, "#2f5f8a", stroke=False)
+    out += path(" ".join(f"M{x},{h * 0.12:.1f} q40,22 80,0" for x in range(0, int(w), 80)), None, width=4).replace(
+        INK, "#b08a55")
+    for cx in (w * 0.22, w * 0.5, w * 0.78):
+        cy, r = h * 0.46, 78
+        out += circle(cx, cy, r + 14, "#c9a25a")
+        out += circle(cx, cy, r, "#bfe3f2", width=2)
+        out += path(f"M{cx - r:.1f},{cy + 12:.1f} q{r * 0.25:.1f},-12 {r * 0.5:.1f},0 t{r * 0.5:.1f},0 t{r * 0.5:.1f},0 "
+                    f"t{r * 0.5:.1f},0 A{r:.1f},{r:.1f} 0 0 1 {cx - r:.1f},{cy + 12:.1f} Z", "#3f8fc4", stroke=False)
+        out += path(f"M{cx - r * 0.6:.1f},{cy + 34:.1f} q{r * 0.15:.1f},-8 {r * 0.3:.1f},0 t{r * 0.3:.1f},0", None,
+                    width=2).replace(INK, "#ffffff")
+        out += circle(cx, cy, r, None, width=LINE * 1.5)
+        for k in range(8):
+            a = k * math.pi / 4
+            out += circle(cx + math.cos(a) * (r + 7), cy + math.sin(a) * (r + 7), 3.5, "#8a6a35", stroke=False)
+        out += line(cx - r * 0.45, cy - r * 0.55, cx - r * 0.15, cy - r * 0.75, width=4, color="white")
+    return out
+
+
+def sea_counter(w, h):
+    # Navy boards with a rope along the top.
+    out = rect(0, 0, w, h, "#2f5f8a", stroke=False)
+    for x in range(0, int(w), 64):
+        out += line(x, 10, x, h - 4, width=2, color="#224766")
+    out += rect(0, 0, w, 10, "#d8c08a", stroke=False)
+    for x in range(0, int(w), 14):
+        out += line(x, 1, x + 10, 9, width=1.5, color="#a88a4e")
+    return out + rect(0, h - 5, w, 5, "#1b3550", stroke=False)
+
+
+def sea_counter_top(w, h):
+    return rect(0, 0, w, h, "#f4efe4", stroke=False) + rect(0, h - 3, w, 3, "#1b3550", stroke=False)
+
+
+def sea_floor(w, h):
+    # A deck of planks with staggered seams.
+    out = rect(0, 0, w, h, "#b98b5e", stroke=False)
+    for i, y in enumerate(range(0, int(h), 30)):
+        if i % 2:
+            out += rect(0, y, w, 30, "#ad7f53", stroke=False)
+        out += line(0, y, w, y, width=2, color="#8a5f3a")
+        for x in range(i * 70 % 210, int(w), 210):
+            out += line(x, y, x, y + 30, width=2, color="#8a5f3a")
+    return out
 
 
 def tray(w, h):
@@ -1079,7 +1209,9 @@ def lamp(color):
 
 
 def gauge(w, h):
-    return rect(w * 0.15, 2, w * 0.7, h - 4, "white", r=w * 0.3, width=2)
+    # The tea the machine has made so far, in a glass tube beside it.
+    return (rect(w * 0.1, 2, w * 0.8, h - 4, "tea", r=w * 0.35, width=2) +
+            rect(w * 0.28, 6, w * 0.16, h - 12, "white", r=w * 0.08, stroke=False, opacity=0.45))
 
 
 def knob(w, h):
@@ -1145,18 +1277,20 @@ def fries_portion(w, h):
 # --- sea-food restaurant ---
 
 def seafood(kind, cooked=True):
-    """food1 shrimp, food2 fish, food3 crab."""
+    """food1 fish, food2 crab, food3 prawn, as the shop sells them."""
+    look = {"1": "fish", "2": "crab", "3": "prawn"}[kind]
+
     def draw(w, h):
         s = min(w, h * 1.3)
         cx, cy = w / 2, h / 2
-        if kind == "1":
+        if look == "prawn":
             c = "#ff8a5c" if cooked else "#c9a9a0"
             out = path(f"M{cx + s * 0.3:.1f},{cy - s * 0.1:.1f} a{s * 0.3:.1f},{s * 0.28:.1f} 0 1 1 {-s * 0.5:.1f},{s * 0.3:.1f} "
                        f"l{s * 0.12:.1f},{-s * 0.02:.1f} a{s * 0.18:.1f},{s * 0.16:.1f} 0 1 0 {s * 0.26:.1f},{-s * 0.22:.1f} z", c)
             for k in range(3):
                 out += line(cx - s * 0.05 + k * s * 0.1, cy - s * 0.2 + k * s * 0.05, cx + k * s * 0.1, cy + s * 0.05, width=1.5)
             return out + poly([(cx - s * 0.2, cy + s * 0.2), (cx - s * 0.4, cy + s * 0.1), (cx - s * 0.38, cy + s * 0.32)], c, width=2)
-        if kind == "2":
+        if look == "fish":
             c = "#f2a65a" if cooked else "#a9c4d6"
             out = ellipse(cx - s * 0.05, cy, s * 0.32, s * 0.18, c)
             out += poly([(cx + s * 0.22, cy), (cx + s * 0.44, cy - s * 0.17), (cx + s * 0.44, cy + s * 0.17)], c)
@@ -1369,8 +1503,11 @@ def cloud(w, h):
 
 
 def ship(w, h):
+    # Two funnels, one for each of the level screen's smoke trails.
     return (path(f"M{w * 0.05:.1f},{h * 0.55:.1f} h{w * 0.9:.1f} l{-w * 0.12:.1f},{h * 0.4:.1f} h{-w * 0.66:.1f} z", "red") +
-            rect(w * 0.3, h * 0.2, w * 0.35, h * 0.35, "white", r=4) + rect(w * 0.5, h * 0.02, w * 0.08, h * 0.2, "greyDark", r=2, width=2))
+            rect(w * 0.32, h * 0.06, w * 0.07, h * 0.2, "greyDark", r=2, width=2) +
+            rect(w * 0.5, h * 0.02, w * 0.08, h * 0.2, "greyDark", r=2, width=2) +
+            rect(w * 0.25, h * 0.2, w * 0.42, h * 0.35, "white", r=4))
 
 
 def level_tile(w, h):
@@ -1541,11 +1678,11 @@ def exact():
         "topping_shelf": (bg_counter_top, True), "topping_lock": (lock_cover, False), "pot": (pot, False),
         "pot_place": (fries_place, False), "flame_high": (flame(True), True), "flame_low": (flame(False), True),
         "bubbles_high": (bubbles, True), "bubbles_low": (bubbles, True), "burn_smoke": (lambda w, h: smoke(w, h).replace("#d7d7d7", "#777"), False),
-        "smoke_puff": (smoke, False), "smoke_puff2": (smoke, False), "pizza_oven": (pizza_oven, False),
+        "smoke_puff": (puff, False), "smoke_puff2": (puff, False), "pizza_oven": (pizza_oven, False),
         "oven_glass": (oven_glass, True), "oven_glass_up": (oven_glass, True), "pizza_dough": (pizza(dough=True), False),
         "pizza_raw": (pizza(raw=True), False), "pizza_plain": (pizza(), False), "order_pizzaBase": (pizza(), False),
         "pizzaBase": (pizza(), False), "pizza_place": (fries_place, False), "pizza_place_lock": (plate_lock, False),
-        "pizza_station_lock": (lock_cover, True), "plate_place": (plate_slot, False), "juice_filling": (glass("orange", full=False), False),
+        "pizza_station_lock": (lock_cover, True), "cupcake_lock": (lock_cover, False), "plate_place": (plate_slot, False), "juice_filling": (glass("orange", full=False), False),
         "juice_pour": (pour("orange"), True), "cup_upper": (lambda w, h: ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "white", width=2), True),
         "cup_upper2": (lambda w, h: ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "white", width=2), True),
         "handle_on": (handle(True), False), "handle_off": (handle(False), False), "bar_dial": (dial, False),
@@ -1588,13 +1725,24 @@ def exact():
         "customer_body": (cupcake_customer, False), "dustbin_closed": (dustbin(False), False),
         "counter_cupcake": (cupcake_counter, True), "counter_top_cupcake": (cupcake_counter_top, True),
         "floor_cupcake": (cupcake_floor, True), "wall_cupcake": (tint_bg("#fbe3ec", "#f6d2e0"), True),
+        "wall_saladBar": (salad_wall, True), "floor_saladBar": (salad_floor, True),
+        "counter_saladBar": (salad_counter, True), "counter_top_saladBar": (salad_counter_top, True),
+        "wall_forth": (sea_wall, True), "floor_forth": (sea_floor, True), "counter_forth": (sea_counter, True),
+        "counter_top_forth": (sea_counter_top, True),
         "store_bg": (tint_bg("#f6e7d0", "#efdcbc"), True), "shop_bg": (panel(), True), "item_bg": (panel(), True),
         "item_row": (panel("paper", "woodLight"), True), "upgrade_row": (panel("paper", "woodLight"), True),
-        "cake_row": (panel("paper", "pink"), True), "level_lock": (panel("#d8d2cc", "greyDark"), True),
-        "lock_bar": (panel("#d8d2cc", "greyDark"), True), "nocoin_bg": (panel(), True), "welcome_bg": (panel(), True),
+        "cake_row": (panel("paper", "pink"), True), "level_lock": (cover("#d8d2cc"), True),
+        "lock_bar": (cover("#d8d2cc"), True), "nocoin_bg": (panel(), True), "welcome_bg": (panel(), True),
         "target_card": (panel(), True), "hint_bg": (hint_bubble, True),
         "loading_back": (cash_bar_bg, True), "loading_fill": (bar("green"), True), "step_fill": (bar("green"), True),
         "pos3": (dot, False),
+    })
+    # Looks the code switches to by name: the other state of a tab or a button, the later mood colours.
+    d.update({
+        "food_unpressed": (button("woodLight"), True), "upgrade_pressed": (button("orange"), True),
+        "sound_on": (button("orange"), True), "sound_off": (button("greyDark"), True),
+        "mode2_open": (button("orange"), True), "mode3_open": (button("orange"), True),
+        "bar_yellow": (bar("yellow"), True), "bar_red": (bar("red"), True),
     })
     return d
 
@@ -1610,13 +1758,13 @@ CAPTIONED = {"PPAccept": button("green"), "achievementBtn": button("purple"), "l
              "ppBtn": button("blue"), "pp_back": button("blue"), "yes": button("green"), "no": button("red"),
              "cooming": tag("red"), "forSale": tag("yellow"), "mode2_closed": button("greyDark"),
              "mode3_closed": button("greyDark"), "mode1_open": button("orange"),
-             "buy_btn": button("green"), "bought": button("greyDark"), "upgraded": tag("gold"),
-             "price_tag": tag("yellow"), "tab": button("woodLight"), "food_pressed": button("orange"),
+             "buy_btn": button("green"), "bought": button("greyDark"), "upgraded": button("blue"),
+             "price_tag": price_pill, "tab": button("woodLight"), "food_pressed": button("orange"),
              "upgrade_unpressed": button("woodLight")}
 
 
 # Pictures whose object's caption says what they are (a restaurant's name, "play" on a level).
-KEEP_CAPTION = {"level_active", "breakfast_open", "cupcake_open", "cupcake_closed", "saladbar_open", "saladbar_closed",
+KEEP_CAPTION = {"food_unpressed", "upgrade_pressed", "sound_on", "sound_off", "mode2_open", "mode3_open", "level_active", "breakfast_open", "cupcake_open", "cupcake_closed", "saladbar_open", "saladbar_closed",
                 "seafood_open", "seafood_closed"}
 
 
@@ -1637,7 +1785,9 @@ def sprite_sizes():
 
     def walk(o):
         if isinstance(o, dict):
-            for c in o.get("components", []) or []:
+            # A shop card's picture shows a station or a dish in the shape it has in play.
+            shown = [] if o.get("name") == "picture" else o.get("components", []) or []
+            for c in shown:
                 if isinstance(c, dict) and isinstance(c.get("sprite"), str) and isinstance(c.get("size"), list):
                     w, h = c["size"][:2]
                     old = sizes.get(c["sprite"])
@@ -1658,7 +1808,8 @@ def sprite_sizes():
 # Pictures set from code take the size of the sprite they replace.
 SIZE_LIKE = [(r"toaster_|toster_", "toaster_empty"), (r"plate_toast", "plate_empty"), (r"dustbin_", "dustbin_close"),
              (r"(tea|coffee)_(ready|spoilt)", "tea_making"), (r"(colddrink|juice)_(ready|spoilt)", "colddrink_making"),
-             (r"bowl_", "bowl_empty")]
+             (r"bowl_", "bowl_empty"), (r"food_unpressed", "food_pressed"), (r"upgrade_pressed", "upgrade_unpressed"),
+             (r"sound_o", "soundBtn"), (r"mode[23]_open", "mode2_closed"), (r"bar_(yellow|red)", "bar_green")]
 
 
 def main():

@@ -40,7 +40,8 @@ std::optional<int> customers::priceOf(const fc::GameObject& entry, int band) {
 }
 
 CustomerCore::BarLayout customers::barLayout() const {
-    return {"HealthBar/BaseHealthBar", fc::Vec3{1, 1, 1}, fc::Vec3{0.21f, -0.53f, 0}, false};
+    // Beside the head, clear of the face.
+    return {"HealthBar/BaseHealthBar", fc::Vec3{1, 1, 1}, fc::Vec3{0.46f, -0.75f, 0}, false};
 }
 
 bool customers::orderComposed() const {

@@ -36,7 +36,8 @@ std::optional<int> customers_forth::priceOf(const fc::GameObject& entry, int ban
 }
 
 CustomerCore::BarLayout customers_forth::barLayout() const {
-    return {HealthBar_p, std::nullopt, fc::Vec3{-0.86f, -1.14f, 0}, false};
+    // Its foot on the counter top, not into it.
+    return {HealthBar_p, std::nullopt, fc::Vec3{-0.86f, -1.02f, 0}, false};
 }
 
 void customers_forth::update() {

@@ -26,7 +26,8 @@ std::optional<int> customers_saladBar::priceOf(const fc::GameObject& entry, int 
 }
 
 CustomerCore::BarLayout customers_saladBar::barLayout() const {
-    return {"HealthBar/BaseHealthBar", fc::Vec3{2, 2, 2}, fc::Vec3{0.55f, -1.03f, 0}, false};
+    // The breakfast bar's place beside the head: at double size the bar hung down over the counter.
+    return {"HealthBar/BaseHealthBar", fc::Vec3{1, 1, 1}, fc::Vec3{0.46f, -0.75f, 0}, false};
 }
 
 bool customers_saladBar::orderComposed() const {

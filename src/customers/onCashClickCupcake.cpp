@@ -31,9 +31,9 @@ void onCashClickCupcake::awake() {
     current_cash = label ? label->ref() : fc::Ref<fc::GameObject>{};
     showLevelCash();
     fc::GameObject* self = gameObject();
+    // On the counter top in front of its own customer (higher, it hung in the air by the customer's head).
     fc::Vec3 p = self->position();
-    p.y = 1.27f;
-    if (self->name() == "3") p.x = -3.41f;
+    p.y = 0.8f;
     self->setPosition(p);
 }
 

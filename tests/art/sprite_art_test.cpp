@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Fields.h"
+#include "platform/engine/Registry.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -35,7 +38,8 @@ bool namesClips(const std::string& type) {
 
 bool notAPictureField(const std::string& field) {
     static const std::regex words(
-        "key|Key|scene|Scene|network|Network|type|text|caption|onClick|tag|clip|Clip|unction|Method");
+        "key|Key|scene|Scene|network|Network|type|text|caption|onClick|tag|clip|Clip|unction|Method|Placement|trigger|"
+        "leaderboard");
     return std::regex_search(field, words);
 }
 
@@ -43,6 +47,7 @@ struct Names {
     std::set<std::string> sprites;     // "sprite" fields: drawn as the scene loads
     std::set<std::string> candidates;  // other plain-word fields: pictures the code switches to, or objects
     std::set<std::string> objects;
+    std::set<std::string> types;  // component classes the scenes use
 };
 
 void collect(const json& o, Names& n) {
@@ -57,6 +62,7 @@ void collect(const json& o, Names& n) {
         for (const auto& c : *it) {
             if (!c.is_object()) continue;
             std::string type = c.value("type", "");
+            if (!type.empty()) n.types.insert(type);
             for (const auto& [field, v] : c.items()) {
                 if (!v.is_string()) continue;
                 std::string s = v.get<std::string>();
@@ -138,6 +144,28 @@ TEST(SpriteArt, EveryPictureTheCodeSwitchesToExists) {
     for (const auto& s : n.candidates) {
         if (n.objects.count(s) || n.sprites.count(s)) continue;
         if (!fs::exists(kAssets / "art" / (s + ".svg"))) missing.push_back(s);
+    }
+    EXPECT_TRUE(missing.empty()) << "no picture for " << joined(missing);
+}
+
+TEST(SpriteArt, EveryPictureACodeDefaultNamesExists) {
+    // A field the scene leaves unset keeps the class's own sprite name (a shop tab's pressed look, a mood
+    // colour of a patience bar, the sound button's off state).
+    Names n = allNames();
+    static const std::regex plain("[A-Za-z][A-Za-z0-9_]*");
+    std::vector<std::string> missing;
+    for (const auto& type : n.types) {
+        const fc::ComponentRegistry::Entry* entry = fc::ComponentRegistry::lookup(type);
+        if (!entry || namesClips(type)) continue;
+        std::shared_ptr<fc::Component> c = entry->factory();
+        fc::Fields fields;
+        c->describe(fields);
+        for (const auto& f : fields.fields()) {
+            if (f.kind != fc::Fields::Kind::String || notAPictureField(f.name)) continue;
+            const std::string& s = *static_cast<const std::string*>(f.ptr);
+            if (!std::regex_match(s, plain) || n.objects.count(s) || n.sprites.count(s)) continue;
+            if (!fs::exists(kAssets / "art" / (s + ".svg"))) missing.push_back(type + "." + f.name + "=" + s);
+        }
     }
     EXPECT_TRUE(missing.empty()) << "no picture for " << joined(missing);
 }

@@ -101,7 +101,7 @@ TEST_F(CupcakeCustomers, TheFirstNoteOfTheTutorialEndsItAndLaterNotesDoNot) {
     fc::GameObject* note = fc::GameObject::findWithTag("cash");
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->name(), "1");
-    EXPECT_FLOAT_EQ(note->position().y, 1.27f);
+    EXPECT_FLOAT_EQ(note->position().y, 0.8f);
     const int coins = fc::Prefs::getInt("Total_Cash");
     loadLevelsCupcake::isStoreOpenInGamePlay = true;  // a later freeze is not the tutorial's to lift
     player.tap(note);
@@ -185,7 +185,7 @@ TEST_F(CupcakeCustomers, LipsFollowThePatienceOnTheBodyThatShows) {
     EXPECT_EQ(c->child("customer2/body_face/lips")->getComponent<fc::SpriteRenderer>()->sprite, "lips_happy");
 }
 
-TEST_F(CupcakeCustomers, NotesLieAtTheCounterHeightAndTheThirdSeatsAtItsOwnPlace) {
+TEST_F(CupcakeCustomers, NotesLieOnTheCounterInFrontOfTheirOwnCustomer) {
     open(8);
     loadLevelsCupcake::isStoreOpenInGamePlay = true;
     for (int k : {1, 3}) {
@@ -199,10 +199,8 @@ TEST_F(CupcakeCustomers, NotesLieAtTheCounterHeightAndTheThirdSeatsAtItsOwnPlace
         for (fc::GameObject* n : fc::GameObject::findAllWithTag("cash"))
             if (n->name() == std::to_string(k)) note = n;
         ASSERT_NE(note, nullptr);
-        EXPECT_FLOAT_EQ(note->position().y, 1.27f);
-        if (k == 3) {
-            EXPECT_FLOAT_EQ(note->position().x, -3.41f);
-        }
+        EXPECT_FLOAT_EQ(note->position().y, 0.8f);
+        EXPECT_FLOAT_EQ(note->position().x, c->position().x) << "in front of another customer";
         h->advance(0.2);
     }
 }

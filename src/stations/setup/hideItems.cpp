@@ -53,4 +53,14 @@ void hideItems::hide_items() {
     firstOfThree(topping1.get(), topping2.get(), topping3.get(), readIntPref("toppingsBuyCount"));
     firstOfThree(pudding1.get(), pudding2.get(), pudding3.get(), readIntPref("PuddingBuyCount"));
     secondAndThird(saving2.get(), saving3.get(), readIntPref("savinPotCount"));
+    showLocks();
+}
+
+void hideItems::showLocks() {
+    for (const auto* item : {&base2,    &base3,    &fill2,    &fill3,    &cream1,   &cream2,  &cream3,
+                             &icing1,   &icing2,   &icing3,   &fruit1,   &fruit2,   &fruit3,  &topping1,
+                             &topping2, &topping3, &pudding1, &pudding2, &pudding3, &saving2, &saving3}) {
+        fc::GameObject* o = item->get();
+        if (o && o->parent()) fc::setActive(o->parent()->child(o->name() + "_lock"), !o->activeSelf());
+    }
 }

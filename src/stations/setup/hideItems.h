@@ -21,4 +21,8 @@ public:
     static void secondAndThird(fc::GameObject* second, fc::GameObject* third, int count);
     // Count 0 to 3 shows the first `count` of the three; other values leave them.
     static void firstOfThree(fc::GameObject* a, fc::GameObject* b, fc::GameObject* c, int count);
+
+private:
+    // The place of an item not bought shows its lock, the sibling "<item>_lock", rather than bare floor.
+    void showLocks();
 };
