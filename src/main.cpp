@@ -13,6 +13,7 @@
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/Startup.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "services/AdEngine.h"
 #ifdef FC_HAS_DESKTOP
@@ -66,6 +67,10 @@ int runWindow(const fc::RunOptions& o) {
             sink);
         startup.loadFirstScene(fc::kWindowStartScene);
         return fc::runDesktop(startup.engine());
+    } catch (const fc::DataFolderInUse& e) {
+        std::cerr << "fourcounters: " << e.what() << '\n';
+        fc::showMessage("Four Counters", e.forPlayer());
+        return fc::kExitDataFolderInUse;
     } catch (const std::exception& e) {
         std::cerr << "fourcounters: " << e.what() << '\n';
         return fc::kExitGameFailed;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "platform/headless/TempDir.h"
+#include "platform/prefs/PrefStore.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -22,6 +24,19 @@ struct Unusable {
 
 void PrintTo(const Unusable& u, std::ostream* os) { *os << u.name; }
 
+// A save whose Total_Cash row holds `value` (SQL), as another program or a damaged disk could leave it.
+std::string saveWithCash(const fs::path& t, const std::string& value) {
+    fs::path dir = t / "data";
+    fc::SqlitePrefStore::open(dir.string())->set("Total_Cash", fc::PrefValue{41166});
+    sqlite3* db = nullptr;
+    std::string sql = "UPDATE prefs SET value = " + value + " WHERE key = 'Total_Cash'";
+    if (sqlite3_open((dir / "prefs.db").c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        ADD_FAILURE() << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return dir.string();
+}
+
 class UnusableStore : public ::testing::TestWithParam<Unusable> {};
 
 TEST_P(UnusableStore, IsReportedOnStandardErrorAndInTheTrace) {
@@ -35,33 +50,37 @@ TEST_P(UnusableStore, IsReportedOnStandardErrorAndInTheTrace) {
     EXPECT_TRUE(has(r.out, std::string("preferences: ")) && has(r.out, GetParam().said)) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, UnusableStore,
-                         ::testing::Values(Unusable{"DataDirIsAFile",
-                                                    [](const fs::path& t) {
-                                                        std::ofstream(t / "file") << "x";
-                                                        return (t / "file").string();
-                                                    },
-                                                    "cannot be created; settings will not be saved"},
-                                           Unusable{"ParentIsAFile",
-                                                    [](const fs::path& t) {
-                                                        std::ofstream(t / "file") << "x";
-                                                        return (t / "file" / "fourcounters").string();
-                                                    },
-                                                    "cannot be created; settings will not be saved"},
-                                           Unusable{"DatabaseIsAFolder",
-                                                    [](const fs::path& t) {
-                                                        fs::create_directories(t / "data" / "prefs.db");
-                                                        return (t / "data").string();
-                                                    },
-                                                    "settings will not be saved"},
-                                           Unusable{"DamagedDatabase",
-                                                    [](const fs::path& t) {
-                                                        fs::create_directories(t / "data");
-                                                        std::ofstream(t / "data" / "prefs.db")
-                                                            << std::string(4096, 'x');
-                                                        return (t / "data").string();
-                                                    },
-                                                    "is damaged (integrity check: file is not a database); moved to"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnusableStore,
+    ::testing::Values(Unusable{"DataDirIsAFile",
+                               [](const fs::path& t) {
+                                   std::ofstream(t / "file") << "x";
+                                   return (t / "file").string();
+                               },
+                               "cannot be created; settings will not be saved"},
+                      Unusable{"ParentIsAFile",
+                               [](const fs::path& t) {
+                                   std::ofstream(t / "file") << "x";
+                                   return (t / "file" / "fourcounters").string();
+                               },
+                               "cannot be created; settings will not be saved"},
+                      Unusable{"DatabaseIsAFolder",
+                               [](const fs::path& t) {
+                                   fs::create_directories(t / "data" / "prefs.db");
+                                   return (t / "data").string();
+                               },
+                               "settings will not be saved"},
+                      Unusable{"DamagedDatabase",
+                               [](const fs::path& t) {
+                                   fs::create_directories(t / "data");
+                                   std::ofstream(t / "data" / "prefs.db") << std::string(4096, 'x');
+                                   return (t / "data").string();
+                               },
+                               "is damaged (integrity check: file is not a database); moved to"},
+                      Unusable{"CashHoldsText", [](const fs::path& t) { return saveWithCash(t, "'lots'"); },
+                               "ignored 1 unreadable entry (\"Total_Cash\")"},
+                      Unusable{"CashOutsideInt", [](const fs::path& t) { return saveWithCash(t, "5000000000"); },
+                               "ignored 1 unreadable entry (\"Total_Cash\")"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <cstring>
 
 // While installed, the default SQLite file system of this process; every write fails as on a full disk
-// while `full` is set. Reads, locks and the shared-memory index work as usual.
+// while `full` is set, and so does making or growing the log's shared-memory index (SQLite calls that an
+// I/O error). Reads, locks and an index that is already big enough work as usual.
 class FullDiskVfs {
 public:
     FullDiskVfs() {
@@ -77,7 +78,12 @@ private:
                 return real(f)->pMethods->xDeviceCharacteristics(real(f));
             };
             self->methods_.xShmMap = [](sqlite3_file* f, int pg, int sz, int ext, void volatile** p) {
-                return real(f)->pMethods->xShmMap(real(f), pg, sz, ext, p);
+                FullDiskVfs* owner = reinterpret_cast<File*>(f)->owner;
+                if (!owner->full || !ext) return real(f)->pMethods->xShmMap(real(f), pg, sz, ext, p);
+                int rc = real(f)->pMethods->xShmMap(real(f), pg, sz, 0, p);
+                if (rc != SQLITE_OK || *p) return rc;
+                ++owner->failedWrites;
+                return SQLITE_IOERR_SHMSIZE;
             };
             self->methods_.xShmLock = [](sqlite3_file* f, int off, int n, int fl) {
                 return real(f)->pMethods->xShmLock(real(f), off, n, fl);

@@ -7,11 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/engine/Log.h"
+#include "platform/gameservices/StandInGameServices.h"
 #include "platform/headless/TempDir.h"
+#include "platform/host/DesktopHost.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/Prefs.h"
 #include "prefs/FullDiskVfs.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -87,6 +92,125 @@ TEST_F(FullDisk, ABatchThatCannotBeWrittenIsKeptWholeForTheNextTry) {
     disk.full = false;
     store->set("one_more", PrefValue{1});
     EXPECT_EQ(reopen()->keys().size(), 51u);
+}
+
+// The disk filled up since the last game. How the last game ended decides what SQLite finds: a clean close
+// leaves no log, a killed game its log and an index that must be made again; neither index can be made
+// without room.
+enum class LastGame { None, ClosedCleanly, Killed };
+
+struct Start {
+    const char* name;
+    LastGame last;
+};
+
+void PrintTo(const Start& s, std::ostream* os) { *os << s.name; }
+
+class FullDiskAtStart : public FullDisk, public ::testing::WithParamInterface<Start> {
+protected:
+    void SetUp() override {
+        FullDisk::SetUp();
+        store.reset();
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+        if (GetParam().last == LastGame::None) return;
+        pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            auto s = fc::SqlitePrefStore::open(dir.path());
+            s->set("Total_Cash", PrefValue{41166});
+            s->set("privacypolicy", PrefValue{1});
+            s->set("isToasterBought", PrefValue{1});
+            if (GetParam().last == LastGame::Killed) _exit(0);
+            s.reset();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+};
+
+TEST_P(FullDiskAtStart, TheSaveShowsAndWhatTheRunChangesLandsOnceThereIsRoom) {
+    const bool saved = GetParam().last != LastGame::None;
+    disk.full = true;
+    store = fc::SqlitePrefStore::open(dir.path(), [this](const std::string& l) { problems.push_back(l); });
+    EXPECT_EQ(store->get("Total_Cash"), saved ? std::optional(PrefValue{41166}) : std::nullopt);
+    EXPECT_EQ(store->get("privacypolicy"), saved ? std::optional(PrefValue{1}) : std::nullopt);
+
+    store->set("Total_Cash", PrefValue{41300});
+    store->remove("isToasterBought");
+    EXPECT_EQ(store->get("Total_Cash"), PrefValue{41300});
+    EXPECT_EQ(store->saveProblem(), "Progress is not being saved: the disk is full");
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("progress is read from it and will be saved once it can be written"), std::string::npos)
+        << problems[0];
+    EXPECT_EQ(fc::Log::count("will not be saved"), 0);
+
+    disk.full = false;
+    store->set("level_no", PrefValue{4});
+    EXPECT_EQ(store->saveProblem(), "");
+    EXPECT_NE(problems.back().find("saving again; nothing was lost"), std::string::npos) << problems.back();
+
+    auto again = reopen();
+    EXPECT_EQ(again->get("Total_Cash"), PrefValue{41300});
+    EXPECT_EQ(again->get("level_no"), PrefValue{4});
+    EXPECT_EQ(again->get("isToasterBought"), std::nullopt);
+    EXPECT_EQ(again->get("privacypolicy"), saved ? std::optional(PrefValue{1}) : std::nullopt);
+}
+
+// Closing the game is the last try; what still cannot be written is reported, not dropped without a word.
+TEST_P(FullDiskAtStart, ChangesThatNeverFoundRoomAreReportedWhenTheGameCloses) {
+    disk.full = true;
+    store = fc::SqlitePrefStore::open(dir.path(), [this](const std::string& l) { problems.push_back(l); });
+    store->set("Total_Cash", PrefValue{41300});
+    store->set("level_no", PrefValue{4});
+    store.reset();
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.back().find("2 changes of this run could not be saved"), std::string::npos) << problems.back();
+    disk.full = false;
+    EXPECT_EQ(fc::SqlitePrefStore::open(dir.path())->get("Total_Cash"),
+              GetParam().last == LastGame::None ? std::nullopt : std::optional(PrefValue{41166}));
+}
+
+INSTANTIATE_TEST_SUITE_P(LastGames, FullDiskAtStart,
+                         ::testing::Values(Start{"ClosedCleanly", LastGame::ClosedCleanly},
+                                           Start{"Killed", LastGame::Killed}, Start{"FirstStart", LastGame::None}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Through the real start-up: a returning player on a full disk is not asked for the privacy terms again and
+// finds their coins and last restaurant; once there is room, the next thing they do is saved with the rest.
+TEST_F(FullDisk, AReturningPlayerGoesStraightToTheirChooserAndPlaysOnOnceThereIsRoom) {
+    store->set("Total_Cash", PrefValue{41166});
+    store->set("privacypolicy", PrefValue{1});
+    store->set("selectMode", PrefValue{3});
+    store.reset();
+    fc::DesktopHost::standIn().reset();
+    fc::StandInGameServices::standIn().clear();
+
+    disk.full = true;
+    {
+        GameHarness game(HarnessOptions{.bootstrap = true, .store = fc::SqlitePrefStore::open(dir.path())});
+        game.load("engine");
+        game.step(2);  // the start-up scene moves on at its first step; the chooser starts at the next
+        ASSERT_EQ(game.scene(), "main_home");
+        EXPECT_EQ(game.label("total_coins"), "41166");
+        EXPECT_TRUE(game.active("prompt_here/Prompt_3"));
+        EXPECT_EQ(fc::Prefs::store().saveProblem(), "Progress is not being saved: the disk is full");
+
+        disk.full = false;
+        if (game.active("initialData")) {
+            game.tap("initialData/start_btn");
+            game.advance(1);
+        }
+        game.tap("mode1");
+        game.step();
+        EXPECT_EQ(game.scene(), "home");
+        EXPECT_EQ(fc::Prefs::store().saveProblem(), "");
+    }
+    auto again = fc::SqlitePrefStore::open(dir.path());
+    EXPECT_EQ(again->get("selectMode"), PrefValue{1});
+    EXPECT_EQ(again->get("Total_Cash"), PrefValue{41166});
+    EXPECT_EQ(again->get("privacypolicy"), PrefValue{1});
 }
 
 // The player cannot write the folder (or the file): the saved progress still shows, nothing is written,

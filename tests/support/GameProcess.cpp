@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,10 +27,14 @@ GameRun runGame(const std::vector<std::string>& args, const std::string& standar
     return runProgram(FC_GAME_BINARY, args, standardInput);
 }
 
-GameRun runProgram(const std::string& binary, const std::vector<std::string>& args,
-                   const std::string& standardInput) {
-    fc::TempDir dir;
-    const std::string inPath = dir.path() + "/in", outPath = dir.path() + "/out", errPath = dir.path() + "/err";
+GameRun runProgram(const std::string& binary, const std::vector<std::string>& args, const std::string& standardInput) {
+    return RunningProgram(binary, args, standardInput).wait();
+}
+
+RunningProgram::RunningProgram(const std::string& binary, const std::vector<std::string>& args,
+                               const std::string& standardInput)
+    : dir_(std::make_unique<fc::TempDir>()) {
+    const std::string inPath = dir_->path() + "/in", outPath = dir_->path() + "/out", errPath = dir_->path() + "/err";
     std::ofstream(inPath) << standardInput;
 
     std::vector<std::string> argv{binary};
@@ -38,9 +43,9 @@ GameRun runProgram(const std::string& binary, const std::vector<std::string>& ar
     for (auto& a : argv) cargv.push_back(a.data());
     cargv.push_back(nullptr);
 
-    pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
         int in = open(inPath.c_str(), O_RDONLY);
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -51,12 +56,27 @@ GameRun runProgram(const std::string& binary, const std::vector<std::string>& ar
         execv(cargv[0], cargv.data());
         _exit(127);
     }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+}
+
+RunningProgram::~RunningProgram() {
+    if (pid_ > 0) kill();
+}
+
+GameRun RunningProgram::wait() {
+    if (pid_ > 0) {
+        while (waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
     }
     GameRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = slurp(outPath);
-    r.err = slurp(errPath);
+    r.exitCode = WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    r.out = slurp(dir_->path() + "/out");
+    r.err = slurp(dir_->path() + "/err");
     return r;
+}
+
+void RunningProgram::kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    wait();
 }

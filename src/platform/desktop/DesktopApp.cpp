@@ -252,6 +252,15 @@ int reportNoWindow(const std::string& why) {
     return kExitNoWindow;
 }
 
+void showMessage(const std::string& title, const std::string& text) {
+    if (envSet("FC_SCREENSHOT") || !displayProblem().empty()) return;
+    std::string drivers = chooseVideoDrivers();
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::warning(std::string("cannot show a message window: ") + SDL_GetError());
+    SDL_Quit();
+}
+
 int runDesktop(const DesktopOptions& given) {
     DesktopOptions options = given;
     if (options.screenshotPath.empty()) {

@@ -26,6 +26,9 @@ int runDesktop(const DesktopOptions& options);
 std::string displayProblem();
 // Prints the one line that says no window can be opened; returns the exit status for it (3).
 int reportNoWindow(const std::string& why);
+// Shows `text` in a message window of its own until the player closes it (an unattended screenshot run only
+// prints it): for a game that cannot start, such as one whose data folder another game is using.
+void showMessage(const std::string& title, const std::string& text);
 inline int runDesktop(Engine& /*engine*/, const DesktopOptions& options = {}) { return runDesktop(options); }
 
 }  // namespace fc

@@ -122,7 +122,8 @@ std::string usageText() {
            "  --trace                 print one line per notable game event\n"
            "  --until-quit            keep running after the script until the game quits\n"
            "  --assets DIR            assets folder\n"
-           "exit status: 0 all checks held, 1 a check failed, 2 bad option or script, 3 the game failed\n";
+           "exit status: 0 all checks held, 1 a check failed, 2 bad option or script, 3 the game failed,\n"
+           "             4 the data folder is in use by another game\n";
 }
 
 }  // namespace fc

@@ -12,8 +12,9 @@ namespace fc {
 enum ExitCode : int {
     kExitOk = 0,
     kExitCheckFailed = 1,
-    kExitBadUsage = 2,   // bad option or bad script
-    kExitGameFailed = 3  // a scene that does not load, an exception
+    kExitBadUsage = 2,        // bad option or bad script
+    kExitGameFailed = 3,      // a scene that does not load, an exception
+    kExitDataFolderInUse = 4  // another game runs on the data folder (or another program holds its save)
 };
 
 // First scene of a run when --scene is not given: the start-up scene, in the window and headless alike.

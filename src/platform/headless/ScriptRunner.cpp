@@ -6,6 +6,7 @@
 
 #include "../engine/Engine.h"
 #include "../engine/GameObject.h"
+#include "../prefs/DataFolderLock.h"
 #include "Session.h"
 #include "Startup.h"
 #include "StaticRegistry.h"
@@ -96,6 +97,10 @@ int ScriptRunner::run(std::ostream& out, std::ostream& err) {
             while (!engine.quitRequested()) session.step();
         out.flush();
         return allHeld ? kExitOk : kExitCheckFailed;
+    } catch (const DataFolderInUse& e) {
+        out.flush();
+        err << "fourcounters: " << e.what() << '\n';
+        return kExitDataFolderInUse;
     } catch (const std::exception& e) {
         out.flush();
         err << (line ? "line " + std::to_string(line) + ": " : std::string()) << "game failure: " << e.what() << '\n';

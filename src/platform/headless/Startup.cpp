@@ -6,6 +6,7 @@
 #include "../analytics/Analytics.h"
 #include "../engine/Engine.h"
 #include "../engine/Log.h"
+#include "../prefs/DataFolderLock.h"
 #include "../prefs/PrefStore.h"
 #include "../prefs/Prefs.h"
 #include "StaticRegistry.h"
@@ -31,6 +32,8 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
         if (!Log::echoing()) std::cerr << "fourcounters: " << line << '\n';
         if (traceSink) traceSink("preferences: " + line);
     };
+    // A folder of its own needs no lock; any other may be in use by another game (throws DataFolderInUse).
+    if (!temp_) folderLock_ = std::make_unique<DataFolderLock>(dataDir_);
     store_ = temp_ ? SqlitePrefStore::openScratch(dataDir_, report) : SqlitePrefStore::open(dataDir_, report);
     if (!store_) throw std::runtime_error("cannot open the preference store in " + dataDir_);
     Prefs::use(store_);

@@ -9,13 +9,15 @@
 
 namespace fc {
 
+class DataFolderLock;
 class Engine;
 class PrefStore;
 class TempDir;
 
 // What every run does before its first step, in this order: open the preference store in the data folder,
 // make the engine, write the --pref and --static values, build the persistent objects (the game's bootstrap),
-// then load the first scene. Used by the window and by the headless runner.
+// then load the first scene. Used by the window and by the headless runner. A data folder another game is
+// using stops the run before anything is read (fc::DataFolderInUse).
 class Startup {
 public:
     // `bootstrap` builds the objects that survive scene loads; may be empty. `traceSink`, when given, gets the
@@ -36,6 +38,7 @@ private:
     RunOptions options_;
     std::unique_ptr<TempDir> temp_;
     std::string dataDir_;
+    std::unique_ptr<DataFolderLock> folderLock_;  // held until the store has closed
     std::shared_ptr<PrefStore> store_;
     std::unique_ptr<Engine> engine_;
     // Everything written before the first scene has woken (--pref values, the bootstrap's and the scene's

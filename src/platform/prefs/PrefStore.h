@@ -44,7 +44,10 @@ private:
 // SQLite file "prefs.db" in `dir` (created if missing), WAL, one row per key with its type.
 // A damaged database is logged and moved aside, and the store starts empty. A database in a folder that
 // cannot be written is read as it is and nothing is saved. A write that fails (a full disk) keeps every
-// unsaved key and tries them all again at the next write and when the store closes.
+// unsaved key and tries them all again at the next write and when the store closes. A database that cannot
+// be written when it opens (a full disk, an I/O error) is read as it is, and the first write that can be made
+// writes every change of the run. A lock another program holds is waited for (10 s); a database it still
+// keeps from being read makes open throw fc::DataFolderInUse. Rows that cannot be read are reported.
 class SqlitePrefStore : public PrefStore {
 public:
     // Every problem is logged and also given to `onProblem` (the runner prints them).
@@ -73,5 +76,7 @@ private:
 
 // The user's data folder: $XDG_DATA_HOME/fourcounters, else ~/.local/share/fourcounters.
 std::string defaultDataDir();
+// Makes `dir` and its missing parents, their names durable; false when it is not a folder afterwards.
+bool createDataFolder(const std::string& dir);
 
 }  // namespace fc

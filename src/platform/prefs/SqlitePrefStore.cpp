@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -10,9 +12,11 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "../engine/Clock.h"
 #include "../engine/Log.h"
+#include "DataFolderLock.h"
 #include "PrefStore.h"
 
 namespace fc {
@@ -26,7 +30,16 @@ constexpr int kTypeInt = 0;
 constexpr int kTypeFloat = 1;
 constexpr int kTypeString = 2;
 constexpr int kBusyTimeoutMs = 2000;
+// Another program's lock on the file is waited for this long in all when the store opens, a try at a time.
+constexpr auto kOpenWait = std::chrono::seconds(10);
+constexpr auto kOpenRetryPause = std::chrono::milliseconds(100);
+// Below this much free space a failed write is taken for a full disk: SQLite reports a log index that
+// cannot grow as an I/O error, not as a full disk.
+constexpr unsigned long long kLowSpaceBytes = 1 << 20;
 constexpr const char* kNotSavedNotice = "Progress will not be saved: the save file cannot be opened";
+constexpr const char* kDiskFullNotice = "Progress is not being saved: the disk is full";
+constexpr const char* kCannotWriteNotice = "Progress is not being saved: the save file cannot be written";
+constexpr const char* kInUseNotice = "Progress is not being saved: the save file is in use";
 
 // Result codes that mean the file itself is bad, as opposed to a lock, a permission or a full disk,
 // where moving the file aside would throw away a good database.
@@ -35,12 +48,23 @@ bool isDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
 }
 
+bool isLock(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // Makes a newly created file or folder name itself durable, not only the file's contents.
 void syncDirectory(const fs::path& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+bool lowOnSpace(const fs::path& dir) {
+    struct statvfs st {};
+    if (::statvfs(dir.c_str(), &st) != 0) return false;
+    return static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < kLowSpaceBytes;
 }
 
 std::string timestamp(int64_t utcSeconds) {
@@ -82,6 +106,7 @@ private:
 struct OpenProblem {
     bool damaged = false;
     std::string reason;
+    int code = SQLITE_OK;  // SQLite's result, when it gave one
 };
 
 // A file path as an SQLite URI, so that query parameters (mode=ro, immutable=1) can be given.
@@ -121,7 +146,11 @@ struct SqlitePrefStore::Impl {
     int batchDepth = 0;
     bool failing = false;   // one report per run of failed writes, not one per frame
     bool readOnly = false;  // read as found in a folder that cannot be written; nothing is saved
-    std::string notice;     // what the player is told while progress is not being saved
+    // Read as found because it could not be written when the run began (a full disk, a lock): the next
+    // write opens it for writing again, until that works.
+    bool writeLater = false;
+    bool toldUnreadable = false;  // unreadable rows are reported once, not at every reopening
+    std::string notice;           // what the player is told while progress is not being saved
     ProblemSink onProblem;
     bool scratch = false;  // in a folder deleted when the run ends: nothing is synced
 
@@ -132,7 +161,10 @@ struct SqlitePrefStore::Impl {
 
     ~Impl() {
         batchDepth = 0;
-        writeUnsaved();
+        size_t left = unsaved.size() + (clearUnsaved ? 1 : 0);
+        if (!writeUnsaved() && failing && left > 0)
+            report("Preference database " + path.string() + ": " + std::to_string(left) +
+                   (left == 1 ? " change" : " changes") + " of this run could not be saved");
         closeDb();
     }
 
@@ -149,7 +181,14 @@ struct SqlitePrefStore::Impl {
 
     OpenProblem problem(int rc, const std::string& what) const {
         const char* msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        return {isDamage(rc), what + ": " + (msg ? msg : sqlite3_errstr(rc))};
+        return {isDamage(rc), what + ": " + (msg ? msg : sqlite3_errstr(rc)), rc};
+    }
+
+    // What the player is told while writes with this result fail. A log index that cannot grow is a full disk.
+    const char* noticeFor(int rc) const {
+        if ((rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_SHMSIZE || lowOnSpace(path.parent_path()))
+            return kDiskFullNotice;
+        return isLock(rc) ? kInUseNotice : kCannotWriteNotice;
     }
 
     // Runs a statement to completion, returning its first column of the first row.
@@ -196,31 +235,74 @@ struct SqlitePrefStore::Impl {
         return p;
     }
 
+    // Reads the file as it is, writing nothing beside it, into the cache; the connection is closed after.
+    // The log's index may be impossible to make or grow (a read-only folder, a full disk): SQLite then reads
+    // the log into memory when the index file is there, and a file with no log to replay only as immutable.
+    // Immutable ignores locks, so it is not for a file another program is writing (`locked`).
+    std::optional<OpenProblem> look(bool locked = false) {
+        bool fresh = false;
+        auto attempt = [&](const char* query) {
+            closeDb();
+            auto p = connect(SQLITE_OPEN_READONLY, query);
+            if (!p) p = check(fresh);
+            return p;
+        };
+        fs::path wal = path, shm = path;
+        wal += "-wal";
+        shm += "-shm";
+        std::error_code ec;
+        auto p = attempt("mode=ro");
+        if (p && fs::exists(shm, ec)) p = attempt("mode=ro&readonly_shm=1");
+        if (p && !locked && (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0)) p = attempt("immutable=1");
+        if (!p && !fresh) p = loadRows();
+        closeDb();
+        return p;
+    }
+
     // A file the player cannot write (a read-only folder, or the file itself): its progress shows, nothing
-    // is saved, and it is never moved aside. Without the log's index file, which such a folder cannot hold,
-    // SQLite reads a closed (fully checkpointed) database only as immutable.
+    // is saved, and it is never moved aside.
     std::optional<OpenProblem> openReadOnly() {
         readOnly = true;
-        bool fresh = false;
-        auto p = connect(SQLITE_OPEN_READONLY, "mode=ro");
-        if (!p) p = check(fresh);
-        fs::path wal = path;
-        wal += "-wal";
-        std::error_code ec;
-        if (p && !fs::exists(wal, ec)) {
-            closeDb();
-            p = connect(SQLITE_OPEN_READONLY, "immutable=1");
-            if (!p) p = check(fresh);
-        }
-        if (!p && !fresh) p = loadRows();
+        auto p = look();
         if (p) p->damaged = false;
         return p;
     }
 
+    // A lock another program holds is waited for: starting from defaults would write them over the save.
+    std::optional<OpenProblem> openWaiting() {
+        auto start = std::chrono::steady_clock::now();
+        bool told = false;
+        for (;;) {
+            auto p = open();
+            if (!p || !isLock(p->code) || std::chrono::steady_clock::now() - start >= kOpenWait) return p;
+            closeDb();
+            cache.clear();
+            readOnly = false;
+            if (!told)
+                report("Preference database " + path.string() + " is locked by another program (" + p->reason +
+                       "); waiting for it");
+            told = true;
+            std::this_thread::sleep_for(kOpenRetryPause);
+        }
+    }
+
+    // The file could not be written when the run began: tries again, keeping what the run has changed.
+    bool reconnect() {
+        if (unsaved.empty() && !clearUnsaved) return false;
+        auto p = open();
+        if (p || readOnly) {
+            closeDb();
+            readOnly = false;
+            return false;
+        }
+        writeLater = false;
+        return true;
+    }
+
     std::optional<OpenProblem> open() {
-        bool fresh = true;
         std::error_code ec;
         bool exists = fs::exists(path, ec);
+        bool fresh = !exists;  // an existing file turns out fresh only when it holds no table (checkSchema)
         if (exists && fs::is_regular_file(path, ec) && !(writable(path.parent_path()) && writable(path)))
             return openReadOnly();
         if (exists)
@@ -273,10 +355,8 @@ struct SqlitePrefStore::Impl {
         if (objects.prepareResult() != SQLITE_OK) return problem(objects.prepareResult(), "cannot read schema");
         int rc = sqlite3_step(objects.get());
         if (rc != SQLITE_ROW) return problem(rc, "cannot read schema");
-        if (sqlite3_column_int(objects.get(), 0) == 0) {
-            fresh = true;
-            return std::nullopt;
-        }
+        fresh = sqlite3_column_int(objects.get(), 0) == 0;
+        if (fresh) return std::nullopt;
 
         Statement info(db, "PRAGMA table_info(prefs)");
         if (info.prepareResult() != SQLITE_OK) return problem(info.prepareResult(), "cannot read schema");
@@ -299,10 +379,13 @@ struct SqlitePrefStore::Impl {
     std::optional<OpenProblem> loadRows() {
         Statement rows(db, "SELECT key, type, value FROM prefs");
         if (rows.prepareResult() != SQLITE_OK) return problem(rows.prepareResult(), "cannot read");
-        int rc, skipped = 0;
+        int rc;
+        std::vector<std::string> skipped;
         while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
             sqlite3_stmt* s = rows.get();
             std::string k = text(s, 0);
+            // What this run changed before the file could be opened for writing is newer than the file.
+            if (clearUnsaved || unsaved.contains(k)) continue;
             int storage = sqlite3_column_type(s, 2);
             switch (sqlite3_column_int(s, 1)) {
                 case kTypeInt: {
@@ -310,29 +393,36 @@ struct SqlitePrefStore::Impl {
                     if (storage == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX)
                         cache[k] = static_cast<int>(v);
                     else
-                        ++skipped;
+                        skipped.push_back(k);
                     break;
                 }
                 case kTypeFloat:
                     if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
                         cache[k] = static_cast<float>(sqlite3_column_double(s, 2));
                     else
-                        ++skipped;
+                        skipped.push_back(k);
                     break;
                 case kTypeString:
                     if (storage == SQLITE_TEXT)
                         cache[k] = text(s, 2);
                     else
-                        ++skipped;
+                        skipped.push_back(k);
                     break;
                 default:
-                    ++skipped;
+                    skipped.push_back(k);
             }
         }
         if (rc != SQLITE_DONE) return problem(rc, "cannot read");
-        if (skipped > 0)
-            Log::warning("Preference database " + path.string() + ": ignored " + std::to_string(skipped) +
-                         " unreadable entries");
+        if (!skipped.empty() && !toldUnreadable) {
+            // The game writes its default over such a key, so the player must hear what was there.
+            std::string names;
+            for (size_t i = 0; i < skipped.size() && i < 5; ++i) names += (i ? ", \"" : "\"") + skipped[i] + "\"";
+            if (skipped.size() > 5) names += " and " + std::to_string(skipped.size() - 5) + " more";
+            report("Preference database " + path.string() + ": ignored " + std::to_string(skipped.size()) +
+                   (skipped.size() == 1 ? " unreadable entry (" : " unreadable entries (") + names +
+                   "): a value of the wrong type or out of range; the game uses its default instead");
+            toldUnreadable = true;
+        }
         return std::nullopt;
     }
 
@@ -408,6 +498,7 @@ struct SqlitePrefStore::Impl {
     }
 
     bool writeUnsaved() {
+        if (writeLater && batchDepth == 0 && !reconnect()) return false;
         if (!db || readOnly || batchDepth > 0) return false;
         if (unsaved.empty() && !clearUnsaved) return true;
         std::string message;
@@ -430,8 +521,7 @@ struct SqlitePrefStore::Impl {
             if (unsaved.size() > 1) what += " and " + std::to_string(unsaved.size() - 1) + " more";
             report("Preference database " + path.string() + ": cannot " + what + ": " + message + " (" +
                    std::to_string(rc) + "); kept for the next save");
-            notice = (rc & 0xff) == SQLITE_FULL ? "Progress is not being saved: the disk is full"
-                                                : "Progress is not being saved: the save file cannot be written";
+            notice = noticeFor(rc);
         }
         failing = true;
         return false;
@@ -459,23 +549,13 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, P
     fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
     impl->path = folder / kFileName;
 
-    std::error_code ec;
-    fs::path firstMissing;
-    for (fs::path p = folder; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
-        firstMissing = p;
-        if (p == p.parent_path()) break;
-    }
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder, ec)) {
+    if (!createDataFolder(folder.string())) {
         impl->report("Preference folder " + folder.string() + " cannot be created; settings will not be saved");
         impl->notice = kNotSavedNotice;
         return store();
     }
-    if (!firstMissing.empty())
-        for (fs::path p = folder; p != firstMissing.parent_path() && !p.empty(); p = p.parent_path())
-            syncDirectory(p.parent_path());
 
-    auto failed = impl->open();
+    auto failed = impl->openWaiting();
     if (failed && failed->damaged) {
         impl->closeDb();
         impl->cache.clear();
@@ -490,6 +570,30 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, P
                      aside->string() + ", starting from defaults");
         failed = impl->open();
     }
+    if (failed && !impl->readOnly) {
+        // Not damage: the file is there but cannot be written now (a full disk, an I/O error, a lock held past
+        // the wait). Its progress shows, and what the run changes is written once the file can be written.
+        impl->closeDb();
+        impl->cache.clear();
+        std::error_code ec;
+        std::optional<OpenProblem> unread;
+        if (fs::exists(impl->path, ec)) unread = impl->look(isLock(failed->code));
+        if (!unread) {
+            impl->writeLater = true;
+            impl->failing = true;
+            impl->notice = impl->noticeFor(failed->code);
+            impl->report("Preference database " + impl->path.string() + " cannot be written (" + failed->reason +
+                         (impl->notice == kDiskFullNotice ? "; the disk is full" : "") +
+                         "); progress is read from it and will be saved once it can be written");
+            return store();
+        }
+        if (isLock(failed->code) || isLock(unread->code))
+            throw DataFolderInUse("the save file " + impl->path.string() + " is held by another program (" +
+                                      failed->reason + "); close it first",
+                                  "The save file\n" + impl->path.string() +
+                                      "\nis held by another program.\n\nClose that program first, then start "
+                                      "Four Counters again.");
+    }
     if (failed) {
         impl->report("Preference database " + impl->path.string() + " " + failed->reason +
                      "; settings will not be saved");
@@ -503,6 +607,22 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, P
         impl->notice = "Progress will not be saved: the save folder cannot be written";
     }
     return store();
+}
+
+bool createDataFolder(const std::string& dir) {
+    fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
+    std::error_code ec;
+    fs::path firstMissing;
+    for (fs::path p = folder; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+        firstMissing = p;
+        if (p == p.parent_path()) break;
+    }
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) return false;
+    if (!firstMissing.empty())
+        for (fs::path p = folder; p != firstMissing.parent_path() && !p.empty(); p = p.parent_path())
+            syncDirectory(p.parent_path());
+    return true;
 }
 
 SqlitePrefStore::SqlitePrefStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
