@@ -104,7 +104,10 @@ void SceneRenderer::draw(const std::vector<DrawItem>& items, const Letterbox& bo
 void SceneRenderer::drawNotice(const std::string& text, const Letterbox& box) {
     box_ = box;
     float px = 15.0f * box.scale, h = 26.0f * box.scale, w = 560.0f * box.scale;
-    Vec3 bottom = box.toOutput(Camera::kScreenWidth / 2, Camera::kScreenHeight - 20.0f);
+    // Above a shown banner, so that both can be read.
+    const auto& band = StandInAds::kBannerBand;
+    const float centreY = StandInAds::get().bannerVisible() ? band.y - 19.0f : Camera::kScreenHeight - 20.0f;
+    Vec3 bottom = box.toOutput(Camera::kScreenWidth / 2, centreY);
     fillRounded({bottom.x - w / 2, bottom.y - h / 2, w, h}, h / 2, {0.08f, 0.08f, 0.1f, 0.85f});
     drawLine(text, px, {1.0f, 0.86f, 0.45f, 1}, bottom.x, bottom.y, w - px);
 }
@@ -323,11 +326,11 @@ void SceneRenderer::drawAds(const Letterbox& box) {
     const Color ink{1, 1, 1, 1};
     auto& ads = StandInAds::get();
     for (const auto& banner : ads.visibleBanners()) {
-        const float h = 80;
-        Box b = toBox(240, banner.top ? 0 : Camera::kScreenHeight - h, 800, h);
+        const auto& band = StandInAds::kBannerBand;
+        Box b = toBox(band.x, band.y, band.w, band.h);
         fillRounded(b, 6 * box.scale, {0.1f, 0.25f + 0.08f * float(banner.network), 0.45f, 0.95f});
-        drawLine("Ad network " + std::to_string(banner.network) + " banner", px, ink, b.x + b.w / 2, b.y + b.h / 2,
-                 b.w * 0.9f);
+        drawLine("Ad network " + std::to_string(banner.network) + " banner", 20 * box.scale, ink, b.x + b.w / 2,
+                 b.y + b.h / 2, b.w * 0.9f);
     }
     const auto& screen = ads.fullScreen();
     if (!screen) return;
