@@ -11,6 +11,7 @@
 #include "../engine/GameObject.h"
 #include "../engine/Sprite.h"
 #include "ArtCache.h"
+#include "LabelFit.h"
 #include "TextCache.h"
 
 namespace fc {
@@ -221,39 +222,16 @@ void SceneRenderer::drawBar(const DrawItem& d, const Box& b) {
 
 void SceneRenderer::drawLabel(const DrawItem& d, const Box& b) {
     if (d.text.empty() || d.color.a <= 0) return;
-    float px = box_.worldToPixels(d.fontSize);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        size_t nl = d.text.find('\n', start);
-        lines.push_back(d.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    float lineHeight = px * 1.2f;
-    if (lines.size() == 1 && b.h >= 1.9f * lineHeight) lines = wrapInTwo(lines[0], px, b.w);
-    float top = b.y + b.h / 2 - lineHeight * float(lines.size()) / 2 + lineHeight / 2;
-    // Long hints shrink to their label's width rather than spill out of the bubble behind them.
-    for (size_t i = 0; i < lines.size(); ++i)
-        drawLine(lines[i], px, d.color, b.x + b.w / 2, top + lineHeight * float(i), b.w);
-}
-
-std::vector<std::string> SceneRenderer::wrapInTwo(const std::string& text, float pixels, float maxWidth) {
-    // Measured, not drawn: only the two lines chosen are ever drawn.
-    auto width = [&](const std::string& t) { return float(text_.width(t, int(std::lround(pixels)))); };
-    if (width(text) <= maxWidth) return {text};
-    // The space that makes the longer of the two lines shortest, so neither line is a stray word.
-    size_t cut = std::string::npos;
-    float best = 0;
-    for (size_t sp = text.find(' '); sp != std::string::npos; sp = text.find(' ', sp + 1)) {
-        float longer = std::max(width(text.substr(0, sp)), width(text.substr(sp + 1)));
-        if (cut == std::string::npos || longer < best) {
-            cut = sp;
-            best = longer;
-        }
-    }
-    if (cut == std::string::npos) return {text};
-    return {text.substr(0, cut), text.substr(cut + 1)};
+    const float px = box_.worldToPixels(d.fontSize);
+    // Measured, not drawn: only the lines chosen are ever drawn.
+    LabelFit fit = LabelFit::fit(d.text, px, b.w, b.h,
+                                 [&](const std::string& t, int pixels) { return float(text_.width(t, pixels)); });
+    if (fit.pixels <= 0) return;  // too small to read
+    const float lineHeight = fit.pixels * LabelFit::kLineSpacing;
+    const float maxWidth = b.w - 2 * LabelFit::sideMargin(px, b.w);
+    float top = b.y + b.h / 2 - lineHeight * float(fit.lines.size()) / 2 + lineHeight / 2;
+    for (size_t i = 0; i < fit.lines.size(); ++i)
+        drawLine(fit.lines[i], fit.pixels, d.color, b.x + b.w / 2, top + lineHeight * float(i), maxWidth);
 }
 
 void SceneRenderer::fillRounded(const Box& b, float radius, const Color& c) {

@@ -46,8 +46,6 @@ private:
     // would not show; a small tag under the shape names what changed since it was first drawn.
     void drawStateTag(const DrawItem& d, const Box& b);
     void forgetUnseen();
-    // One line, or two split at a space when one does not fit maxWidth.
-    std::vector<std::string> wrapInTwo(const std::string& text, float pixels, float maxWidth);
     void fillRounded(const Box& b, float radius, const Color& c);
     void outlineRounded(const Box& b, float radius, float thickness, const Color& c);
     // Centred on (cx, cy); shrunk to fit maxWidth when given.
