@@ -22,7 +22,7 @@ void seedBool(const char* key, bool value) {
 
 level::level()
     : LevelScreenController({1, &selected_level, levelstardata::kLevelCount, levelstardata::kUnlockKey,
-                             &levelstardata::Level_no_array, "mode1_new", nullptr, true, ServiceButtons::Screens}) {}
+                             &levelstardata::Level_no_array, "mode1_new", "store", true, ServiceButtons::Screens}) {}
 
 void level::seedTutorialFlags() {
     seedBool("isTutorial", true);

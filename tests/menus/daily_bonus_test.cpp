@@ -88,6 +88,9 @@ TEST_F(MenuDays, PickingACandyRevealsTheClaimAndClaimingPaysOnceAndOffersAVideo)
     h->advance(0.3);
     EXPECT_FALSE(h->active("DailyBonus/dailyBonus/panel/text"));
     ASSERT_TRUE(h->active("DailyBonus/dailyBonus/panel/claimBtn"));
+    // The amount is shown as coins: a coin beside the bare number, which the label keeps.
+    EXPECT_TRUE(h->active("DailyBonus/dailyBonus/panel/bonusLbl/coin"));
+    EXPECT_EQ(h->label("DailyBonus/dailyBonus/panel/bonusLbl"), std::to_string(amount));
 
     h->tap("DailyBonus/dailyBonus/panel/claimBtn");
     EXPECT_EQ(cash(), 1000 + amount);

@@ -133,6 +133,26 @@ TEST_F(LevelPress, TheStoreButtonOpensTheRestaurantsShopAtOnce) {
     EXPECT_EQ(h->scene(), "store_saladBar");
 }
 
+// A new player finds the breakfast bar's shop on its level screen, as on the other three, and comes back.
+TEST_F(LevelPress, TheBreakfastBarsShopButtonOpensItsShopAndBothWaysBackReturn) {
+    open("home");
+    ASSERT_TRUE(h->active("TopBar/store_btn"));
+    h->tap("TopBar/store_btn");
+    EXPECT_EQ(h->scene(), "store");
+    h->step();
+    h->key("escape");
+    h->step();
+    EXPECT_EQ(h->scene(), "home");
+
+    h->step();
+    h->tap("TopBar/store_btn");
+    EXPECT_EQ(h->scene(), "store");
+    h->step();
+    h->tap("back");
+    h->step();
+    EXPECT_EQ(h->scene(), "home");
+}
+
 TEST_F(LevelPress, TheCupcakeServiceButtonsOnlyClickWhileTheBreakfastOnesOpenTheScreens) {
     auto& services = fc::StandInGameServices::standIn();
     open("home_cupcake");

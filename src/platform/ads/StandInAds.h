@@ -53,6 +53,13 @@ public:
         int network;
         bool top;
     };
+    // Where the window shows a banner, in reference-screen pixels (1280 x 720, y down): a band along the
+    // bottom that every screen asking for a banner keeps clear of buttons. No screen keeps the top clear, so a
+    // banner asked for at the top is shown there too.
+    struct Band {
+        float x, y, w, h;
+    };
+    static constexpr Band kBannerBand{320, 674, 640, 46};
     void setBanner(int network, bool visible, bool top = false);
     std::vector<Banner> visibleBanners() const;
     bool bannerVisible() const { return !visibleBanners().empty(); }

@@ -11,6 +11,7 @@
 #include "../engine/GameObject.h"
 #include "../engine/Sprite.h"
 #include "ArtCache.h"
+#include "LabelFit.h"
 #include "TextCache.h"
 
 namespace fc {
@@ -104,7 +105,10 @@ void SceneRenderer::draw(const std::vector<DrawItem>& items, const Letterbox& bo
 void SceneRenderer::drawNotice(const std::string& text, const Letterbox& box) {
     box_ = box;
     float px = 15.0f * box.scale, h = 26.0f * box.scale, w = 560.0f * box.scale;
-    Vec3 bottom = box.toOutput(Camera::kScreenWidth / 2, Camera::kScreenHeight - 20.0f);
+    // Above a shown banner, so that both can be read.
+    const auto& band = StandInAds::kBannerBand;
+    const float centreY = StandInAds::get().bannerVisible() ? band.y - 19.0f : Camera::kScreenHeight - 20.0f;
+    Vec3 bottom = box.toOutput(Camera::kScreenWidth / 2, centreY);
     fillRounded({bottom.x - w / 2, bottom.y - h / 2, w, h}, h / 2, {0.08f, 0.08f, 0.1f, 0.85f});
     drawLine(text, px, {1.0f, 0.86f, 0.45f, 1}, bottom.x, bottom.y, w - px);
 }
@@ -218,39 +222,16 @@ void SceneRenderer::drawBar(const DrawItem& d, const Box& b) {
 
 void SceneRenderer::drawLabel(const DrawItem& d, const Box& b) {
     if (d.text.empty() || d.color.a <= 0) return;
-    float px = box_.worldToPixels(d.fontSize);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        size_t nl = d.text.find('\n', start);
-        lines.push_back(d.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    float lineHeight = px * 1.2f;
-    if (lines.size() == 1 && b.h >= 1.9f * lineHeight) lines = wrapInTwo(lines[0], px, b.w);
-    float top = b.y + b.h / 2 - lineHeight * float(lines.size()) / 2 + lineHeight / 2;
-    // Long hints shrink to their label's width rather than spill out of the bubble behind them.
-    for (size_t i = 0; i < lines.size(); ++i)
-        drawLine(lines[i], px, d.color, b.x + b.w / 2, top + lineHeight * float(i), b.w);
-}
-
-std::vector<std::string> SceneRenderer::wrapInTwo(const std::string& text, float pixels, float maxWidth) {
-    // Measured, not drawn: only the two lines chosen are ever drawn.
-    auto width = [&](const std::string& t) { return float(text_.width(t, int(std::lround(pixels)))); };
-    if (width(text) <= maxWidth) return {text};
-    // The space that makes the longer of the two lines shortest, so neither line is a stray word.
-    size_t cut = std::string::npos;
-    float best = 0;
-    for (size_t sp = text.find(' '); sp != std::string::npos; sp = text.find(' ', sp + 1)) {
-        float longer = std::max(width(text.substr(0, sp)), width(text.substr(sp + 1)));
-        if (cut == std::string::npos || longer < best) {
-            cut = sp;
-            best = longer;
-        }
-    }
-    if (cut == std::string::npos) return {text};
-    return {text.substr(0, cut), text.substr(cut + 1)};
+    const float px = box_.worldToPixels(d.fontSize);
+    // Measured, not drawn: only the lines chosen are ever drawn.
+    LabelFit fit = LabelFit::fit(d.text, px, b.w, b.h,
+                                 [&](const std::string& t, int pixels) { return float(text_.width(t, pixels)); });
+    if (fit.pixels <= 0) return;  // too small to read
+    const float lineHeight = fit.pixels * LabelFit::kLineSpacing;
+    const float maxWidth = b.w - 2 * LabelFit::sideMargin(px, b.w);
+    float top = b.y + b.h / 2 - lineHeight * float(fit.lines.size()) / 2 + lineHeight / 2;
+    for (size_t i = 0; i < fit.lines.size(); ++i)
+        drawLine(fit.lines[i], fit.pixels, d.color, b.x + b.w / 2, top + lineHeight * float(i), maxWidth);
 }
 
 void SceneRenderer::fillRounded(const Box& b, float radius, const Color& c) {
@@ -323,11 +304,11 @@ void SceneRenderer::drawAds(const Letterbox& box) {
     const Color ink{1, 1, 1, 1};
     auto& ads = StandInAds::get();
     for (const auto& banner : ads.visibleBanners()) {
-        const float h = 80;
-        Box b = toBox(240, banner.top ? 0 : Camera::kScreenHeight - h, 800, h);
+        const auto& band = StandInAds::kBannerBand;
+        Box b = toBox(band.x, band.y, band.w, band.h);
         fillRounded(b, 6 * box.scale, {0.1f, 0.25f + 0.08f * float(banner.network), 0.45f, 0.95f});
-        drawLine("Ad network " + std::to_string(banner.network) + " banner", px, ink, b.x + b.w / 2, b.y + b.h / 2,
-                 b.w * 0.9f);
+        drawLine("Ad network " + std::to_string(banner.network) + " banner", 20 * box.scale, ink, b.x + b.w / 2,
+                 b.y + b.h / 2, b.w * 0.9f);
     }
     const auto& screen = ads.fullScreen();
     if (!screen) return;

@@ -24,9 +24,11 @@ public:
         : renderer_(renderer), text_(text), art_(art) {}
 
     void draw(const std::vector<DrawItem>& items, const Letterbox& box);
-    // A small line of text on a dark strip along the bottom of the picture, over everything else.
+    // A small line of text on a dark strip along the bottom of the picture (just above a shown banner), over
+    // everything else.
     void drawNotice(const std::string& text, const Letterbox& box);
-    // What the stand-in ad networks show, over the scene: banner strips and a full-screen ad with its close button.
+    // What the stand-in ad networks show, over the scene: a banner in the band the screens keep clear
+    // (StandInAds::kBannerBand) and a full-screen ad with its close button.
     void drawAds(const Letterbox& box);
     // The full-screen ad's close button, in reference-screen pixels.
     static constexpr float kCloseX = 1150, kCloseY = 20, kCloseW = 110, kCloseH = 56;
@@ -46,8 +48,6 @@ private:
     // would not show; a small tag under the shape names what changed since it was first drawn.
     void drawStateTag(const DrawItem& d, const Box& b);
     void forgetUnseen();
-    // One line, or two split at a space when one does not fit maxWidth.
-    std::vector<std::string> wrapInTwo(const std::string& text, float pixels, float maxWidth);
     void fillRounded(const Box& b, float radius, const Color& c);
     void outlineRounded(const Box& b, float radius, float thickness, const Color& c);
     // Centred on (cx, cy); shrunk to fit maxWidth when given.
