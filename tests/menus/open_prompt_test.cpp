@@ -75,7 +75,7 @@ const PromptCase kCases[] = {
          h.step();
      },
      "exit",
-     {"mode1", "more_games", "TopBar/soundBtn"},
+     {"mode1", "more_games", "TopBar/soundBtn", "ComingSoon/comingSoonBtn"},
      "exit/no",
      nullptr},
     {"PrivacyPolicy",
@@ -84,7 +84,7 @@ const PromptCase kCases[] = {
      {},
      [](GameHarness& h) { h.tap("TopBar/ppBtn"); },
      "privacypolicy_prompt",
-     {"mode1", "more_games"},
+     {"mode1", "more_games", "ComingSoon/comingSoonBtn"},
      "privacypolicy_prompt/pp_back",
      nullptr},
     {"ComingSoon",
