@@ -384,3 +384,42 @@ TEST(OpenPrompts, AreDrawnOverEverythingNotPartOfThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A prompt left open would take every press of its screen: none is open when a screen has opened.
+TEST(OpenPrompts, NoneIsOpenOnceAScreenHasOpened) {
+    struct Screen {
+        const char* scene;
+        const char* selected;  // the level static a play scene reads, or nullptr
+    };
+    const Screen screens[] = {
+        {"main_home", nullptr},
+        {"home", nullptr},
+        {"home_cupcake", nullptr},
+        {"levelScreen_saladbar", nullptr},
+        {"levelScreen_forth", nullptr},
+        {"levelChooser", nullptr},
+        {"store", nullptr},
+        {"storeCupcake", nullptr},
+        {"store_saladBar", nullptr},
+        {"store_forth", nullptr},
+        {"mode1_new", "level"},
+        {"saladBar_gameplay", "level_saladBar"},
+        {"forth_gamePlay", "level_forth"},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.scene);
+        GameHarness h(HarnessOptions{.bootstrap = true});
+        for (const char* flag : {"isTutorial", "isCoffeeTutorial", "isBurnTutorial", "isbreadBurnTutorial"})
+            fc::Prefs::setInt(flag, 0);
+        fc::Prefs::setInt("privacypolicy", 1);
+        if (s.selected) h.setStatic(std::string(s.selected) + ".selected_level", "5");
+        h.load(s.scene);
+        h.advance(3.0);
+        fc::GameObject* open = fc::topPrompt();
+        EXPECT_EQ(open, nullptr) << (open ? open->path() : "");
+    }
+}
+
+}  // namespace
