@@ -420,6 +420,19 @@ TEST(OpenPrompts, NoneIsOpenOnceAScreenHasOpened) {
         fc::GameObject* open = fc::topPrompt();
         EXPECT_EQ(open, nullptr) << (open ? open->path() : "");
     }
+    // The cupcake shop opens on its target card; once it is answered nothing else is left open.
+    GameHarness h(HarnessOptions{.bootstrap = true});
+    fc::Prefs::setInt("isTutorial_cupcake", 0);
+    h.setStatic("level_cupcake.selected_level", "7");
+    h.load("newGamePlay");
+    h.advance(3.0);
+    fc::GameObject* card = fc::topPrompt();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->parent(), &h.object("targetBoard"));
+    h.tap(card->path() + "/ok_btn");
+    h.advance(1.0);
+    fc::GameObject* open = fc::topPrompt();
+    EXPECT_EQ(open, nullptr) << (open ? open->path() : "");
 }
 
 }  // namespace
