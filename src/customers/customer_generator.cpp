@@ -8,6 +8,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/Resources.h"
 #include "platform/headless/StaticRegistry.h"
+#include "stations/TutorialPanel.h"
 
 FC_REGISTER_COMPONENT(customer_generator)
 
@@ -66,10 +67,10 @@ void customer_generator::onSeated(int k, fc::GameObject* /*customer*/) {
         loadLevels::isStoreOpenInGamePlay = true;
         if (auto* plates = fc::GameObject::find("bread_plateGenerator"))
             if (auto* box = plates->getComponent<fc::BoxCollider2D>()) box->setEnabled(true);
-        if (panel) fc::setActive(panel->child("tut_plateTap"), true);
+        if (panel) TutorialPanel::show("tut_plateTap");
     } else if (PrefCodec::loadBool("isCoffeeTutorial") && currentNoOfCustomers == 2) {
         loadLevels::isStoreOpenInGamePlay = true;
-        if (panel) fc::setActive(panel->child("tut_taponteaMachine"), true);
+        if (panel) TutorialPanel::show("tut_taponteaMachine");
         if (auto* tea = fc::GameObject::find("tea_place1"))
             if (auto* poly = tea->getComponent<fc::PolygonCollider2D>()) poly->setEnabled(true);
     }

@@ -24,6 +24,7 @@
 #include "platform/headless/StaticRegistry.h"
 #include "platform/ui/Button.h"
 #include "shops/showLevelPrompt.h"
+#include "stations/TutorialPanel.h"
 
 FC_REGISTER_COMPONENT(loadLevels)
 
@@ -194,7 +195,7 @@ fc::Routine loadLevels::shutter_open() {
 fc::Routine loadLevels::burn_tut() {
     co_await fc::Wait::seconds(1.5);
     isStoreOpenInGamePlay = true;
-    if (GameObject* panel = GameObject::find("Panel_tutorial")) fc::setActive(panel->child("tut_burn_tapPlate"), true);
+    TutorialPanel::show("tut_burn_tapPlate");
     setColliders("bread_plateGenerator", false);
     setColliders("bread_Generator", true);
 }

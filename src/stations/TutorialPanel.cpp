@@ -14,7 +14,15 @@ fc::GameObject* TutorialPanel::hint(const std::string& path) {
     return panel ? panel->child(path) : nullptr;
 }
 
-void TutorialPanel::show(const std::string& path) { fc::setActive(hint(path), true); }
+void TutorialPanel::show(const std::string& path) {
+    fc::GameObject* shown = hint(path);
+    if (!shown) return;
+    // A step's hint replaces the one before: the panel shows one bubble at a time.
+    if (shown->parent() && shown->parent()->name() == "Panel_tutorial")
+        for (fc::GameObject* other : shown->parent()->children())
+            if (other != shown) other->setActive(false);
+    shown->setActive(true);
+}
 void TutorialPanel::hide(const std::string& path) { fc::setActive(hint(path), false); }
 
 void TutorialPanel::exit(const std::string& path) {

@@ -20,6 +20,7 @@ public:
 
     // A hint by its path under "Panel_tutorial" ("tut_toastReady/chef"), shown or not.
     static fc::GameObject* hint(const std::string& path);
+    // Showing a hint ("tut_breadTap") hides the other hints; a part of one ("tut_toastReady/chef") shows alone.
     static void show(const std::string& path);
     static void hide(const std::string& path);
     // Plays a hint's closing: the bool "exit" of the animation controller at that path.

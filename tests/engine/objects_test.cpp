@@ -211,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, BadScenes,
                                            BadScene{"bad_name_type", "\"name\" must be a string"},
                                            BadScene{"bad_active_type", "\"active\" must be true or false"},
                                            BadScene{"bad_enabled_type", "\"enabled\" must be true or false"},
+                                           BadScene{"bad_modal_type", "\"modal\" must be true or false"},
                                            BadScene{"bad_value_type", "x.Label.text: wrong value"},
                                            // Numbers that do not fit their field, or any double.
                                            BadScene{"bad_huge_number", "does not parse"},

@@ -2,6 +2,7 @@
 
 #include "engine/engine_test_support.h"
 #include "platform/desktop/Letterbox.h"
+#include "platform/engine/Physics2D.h"
 #include "platform/engine/RenderList.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Button.h"
@@ -258,6 +259,93 @@ TEST(PickUi, ACoverInFrontBlocksTheButtonUntilItIsHidden) {
     EXPECT_EQ(probe->clicks, 1);
     e.tapAt({4, -2});
     EXPECT_EQ(probe->clicks, 1) << "a tap beside the button does nothing";
+}
+
+// A prompt as the scenes build them: a modal root with a full-screen dim and a panel with a button.
+GameObject* prompt(const std::string& name, int order, bool shown = true) {
+    auto* root = GameObject::create(name);
+    root->setModal(true);
+    image(name + "Dim", order, {}, {12.8f, 7.2f}, root);
+    auto* ok = image(name + "Ok", order + 1, {0, -1}, {2, 1}, root);
+    ok->addComponent<Button>();
+    root->setActive(shown);
+    return root;
+}
+
+TEST(RenderList, AnOpenPromptIsDrawnOverEverythingNotPartOfIt) {
+    BareEngine e;
+    image("floatingButton", 55, {3, 0});  // sorted above the prompt, but not part of it
+    sprite("station", 80);
+    auto* shut = prompt("shut", 1, false);
+    prompt("leave", 30);
+    label("lateText", 0);
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"station", "lateText", "floatingButton", "leaveDim", "leaveOk"}));
+
+    // A prompt shown later lies on top, whatever its sorting order.
+    e.step();
+    shut->setActive(true);
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"station", "lateText", "floatingButton", "leaveDim", "leaveOk",
+                                                      "shutDim", "shutOk"}));
+    EXPECT_EQ(topPrompt(), shut);
+    EXPECT_EQ(openPrompts(), (std::vector<GameObject*>{GameObject::find("leave"), shut}));
+    shut->setActive(false);
+    EXPECT_EQ(topPrompt(), GameObject::find("leave"));
+}
+
+TEST(RenderList, PromptsShownTogetherStackByTheirLowestOrderAndTheOverlayStaysOnTop) {
+    BareEngine e;
+    auto* panel = prompt("window", 30, false);
+    auto* dim = GameObject::create("sharedDim");  // a backdrop of its own, shown with the window
+    dim->setModal(true);
+    image("sharedDimImage", 20, {}, {12.8f, 7.2f}, dim);
+    dim->setActive(false);
+    auto* dev = GameObject::create("devPanel");
+    dev->setOverlay(true);
+    image("devButton", 0, {-5, 3}, {1, 0.5f}, dev)->addComponent<Button>();
+    auto* inner = prompt("inner", 35, false);
+    inner->setParent(panel);
+    e.step();
+    panel->setActive(true);  // the window first, its backdrop after it, in the same step
+    dim->setActive(true);
+    inner->setActive(true);
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"sharedDimImage", "windowDim", "windowOk", "innerDim", "innerOk",
+                                                      "devButton"}));
+    EXPECT_EQ(topPrompt(), inner);
+    EXPECT_EQ(pickedName(-5, 3), "devButton") << "the overlay answers over any prompt";
+    EXPECT_EQ(pickedName(0, -1), "innerOk");
+}
+
+TEST(PickUi, AnOpenPromptTakesEveryPressAndOnlyItsOwnButtonsAnswer) {
+    BareEngine e;
+    auto* probe = GameObject::create("probe")->addComponent<RenderListClickProbe>();
+    auto* above = image("floatingButton", 55, {4, 2}, {2, 1});  // sorted above the prompt's dim
+    auto* b = above->addComponent<Button>();
+    b->bindingSpecs = {"probe:hit"};
+    b->awake();
+    auto* stationObj = sprite("station", 90);
+    stationObj->setPosition({-4, 2});
+    stationObj->addComponent<BoxCollider2D>();
+    auto* leave = prompt("leave", 30);
+    e.step();
+
+    EXPECT_EQ(pickedName(4, 2), "leaveDim");
+    EXPECT_EQ(Physics2D::pick(-4, 2), nullptr);
+    EXPECT_EQ(pickedName(0, -1), "leaveOk");
+    e.tapAt({4, 2});
+    EXPECT_EQ(probe->clicks, 0);
+
+    leave->setActive(false);
+    EXPECT_EQ(pickedName(4, 2), "floatingButton");
+    ASSERT_NE(Physics2D::pick(-4, 2), nullptr);
+    EXPECT_EQ(Physics2D::pick(-4, 2)->gameObject(), stationObj);
+    e.tapAt({4, 2});
+    EXPECT_EQ(probe->clicks, 1);
+
+    // A prompt that draws nothing (its pictures hidden) is not open and takes nothing.
+    leave->setActive(true);
+    for (auto* ch : leave->children()) ch->setActive(false);
+    EXPECT_EQ(topPrompt(), nullptr);
+    EXPECT_EQ(pickedName(4, 2), "floatingButton");
 }
 
 TEST(Letterbox, MapsWindowPixelsToTheReferenceScreen) {

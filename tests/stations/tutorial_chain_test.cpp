@@ -108,7 +108,7 @@ TEST_F(TutorialChain, AFreshInstallPlaysToastTeaAndBurntToastInOneSceneWithEvery
     // 1.2 to 1.4.
     tap("bread_plateGenerator");
     EXPECT_EQ(sourcesOn(), "B");
-    EXPECT_EQ(hints(), (Hints{"tut_plateTap", "tut_breadTap"}));
+    EXPECT_EQ(hints(), Hints{"tut_breadTap"});  // the bread's bubble replaces the plates' one
     tap("bread_Generator");
     EXPECT_EQ(sourcesOn(), "");
     EXPECT_EQ(hints(), Hints{"tut_toastMaking"});

@@ -7,6 +7,7 @@
 
 #include "core/PrefCodec.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RenderList.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 #include "support/CupcakePlayer.h"
@@ -447,10 +448,20 @@ bool Campaign::waitUntilShown(const std::string& path, double seconds) {
     return shown(path);
 }
 
+namespace {
+bool uncovered(const fc::GameObject& o) {
+    // A prompt that opens over the button (an ad loading) takes the press: a player waits for it to go.
+    const fc::GameObject* top = fc::topPrompt();
+    for (const fc::GameObject* a = &o; a && top; a = a->parent())
+        if (a == top) return true;
+    return !top;
+}
+}  // namespace
+
 bool Campaign::tapWhenReady(const std::string& path, double seconds) {
     const int steps = static_cast<int>(seconds * 60);
     for (int i = 0; i <= steps; ++i) {
-        if (shown(path)) {
+        if (shown(path) && uncovered(game_.object(path))) {
             const auto* b = game_.object(path).getComponent<fc::Button>();
             if (!b || (b->enabled() && b->interactable)) {
                 game_.tap(path);

@@ -209,6 +209,7 @@ GameObject* Engine::newObject(const std::string& name, GameObject* parent) {
     else
         roots_.push_back(o);
     o->activeInHierarchy_ = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
+    o->shownAtStep_ = stepCount_;
     return o;
 }
 

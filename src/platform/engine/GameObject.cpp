@@ -50,6 +50,7 @@ void GameObject::refreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        if (now) shownAtStep_ = Engine::get().stepCount();
         if (now)
             Engine::get().objectActivated(this);
         else

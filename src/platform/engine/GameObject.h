@@ -33,6 +33,17 @@ public:
     void setActive(bool a);
     bool isDestroyed() const { return destroyed_; }
 
+    // A prompt: while it is shown it is drawn over everything that is not part of it, and the topmost one
+    // takes every press (only its own buttons and colliders answer).
+    bool modal() const { return modal_; }
+    void setModal(bool m) { modal_ = m; }
+    // Drawn over every prompt and answers presses on its own buttons whatever prompt is open (the developer
+    // test panel).
+    bool overlay() const { return overlay_; }
+    void setOverlay(bool o) { overlay_ = o; }
+    // The step at which the object last became active in the hierarchy: a prompt opened later lies on top.
+    uint64_t shownAtStep() const { return shownAtStep_; }
+
     GameObject* parent() const { return parent_; }
     void setParent(GameObject* p, bool worldPositionStays = true);
     const std::vector<GameObject*>& children() const { return children_; }
@@ -115,6 +126,9 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     bool persistent_ = false;
+    bool modal_ = false;
+    bool overlay_ = false;
+    uint64_t shownAtStep_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Vec3 localPosition_;

@@ -9,6 +9,7 @@
 #include "Engine.h"
 #include "GameObject.h"
 #include "Registry.h"
+#include "RenderList.h"
 #include "Sprite.h"
 
 namespace fc {
@@ -120,7 +121,12 @@ Collider2D* Physics2D::pick(float wx, float wy) {
         if (za != zb) return za < zb;
         return a->serial() > b->serial();
     };
-    std::vector<GameObject*> stack(Engine::get().roots().rbegin(), Engine::get().roots().rend());
+    // An open prompt takes the press: colliders under it get nothing.
+    std::vector<GameObject*> stack;
+    if (GameObject* prompt = topPrompt())
+        stack.push_back(prompt);
+    else
+        stack.assign(Engine::get().roots().rbegin(), Engine::get().roots().rend());
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();

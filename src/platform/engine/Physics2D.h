@@ -39,7 +39,8 @@ public:
 
 class Physics2D {
 public:
-    // The topmost enabled collider of an active object under the world point, or nullptr.
+    // The topmost enabled collider of an active object under the world point, or nullptr. While a prompt is
+    // open only its own colliders are hit.
     static Collider2D* pick(float wx, float wy);
 };
 

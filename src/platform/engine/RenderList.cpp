@@ -68,56 +68,130 @@ Rect worldRect(const GameObject& o, const Vec3& size) {
 
 bool drawable(const Component& c) { return !c.isDestroyed() && c.enabled(); }
 
-void collect(const GameObject& o, std::vector<DrawItem>& out) {
-    if (o.isDestroyed() || !o.activeInHierarchy()) return;
-    for (auto& comp : o.components()) {
-        if (!drawable(*comp)) continue;
-        DrawItem d;
-        d.object = &o;
-        if (auto* sr = dynamic_cast<const SpriteRenderer*>(comp.get())) {
-            d.layer = DrawLayer::World;
-            d.sortingOrder = sr->sortingOrder;
-            d.rect = worldRect(o, sr->size);
-            d.sprite = sr->sprite;
-            d.color = shapeColor(sr->color, sr->sprite);
-            d.caption = captionOf(sr->caption, sr->sprite);
-            d.angle = o.angle();
-        } else if (auto* im = dynamic_cast<const Image*>(comp.get())) {
-            d.layer = DrawLayer::Ui;
-            d.sortingOrder = im->sortingOrder;
-            d.rect = worldRect(o, im->size);
-            d.sprite = im->sprite;
-            d.color = shapeColor(im->color, im->sprite);
-            d.caption = captionOf(im->caption, im->sprite);
-            d.filled = im->filled;
-            d.fill = im->filled ? std::clamp(im->fillAmount, 0.0f, 1.0f) : 1.0f;
-            d.angle = o.angle();
-        } else if (auto* pb = dynamic_cast<const ProgressBar*>(comp.get())) {
-            d.kind = DrawKind::Bar;
-            d.layer = DrawLayer::Ui;
-            d.sortingOrder = pb->sortingOrder;
-            d.rect = worldRect(o, pb->size);
-            d.color = {0.35f, 0.75f, 0.35f, 1};
-            d.filled = true;
-            d.fill = std::clamp(pb->value, 0.0f, 1.0f);
-        } else if (auto* lb = dynamic_cast<const Label*>(comp.get())) {
-            d.kind = DrawKind::Text;
-            d.layer = DrawLayer::Ui;
-            d.sortingOrder = lb->sortingOrder;
-            d.rect = worldRect(o, lb->size);
-            d.color = lb->color;
-            d.text = lb->text;
-            d.fontSize = lb->fontSize * std::fabs(o.lossyScale().y);
-        } else {
-            continue;
-        }
-        out.push_back(std::move(d));
+constexpr int kNoPrompt = -1;
+constexpr int kOverlay = -2;
+
+struct PromptEntry {
+    const GameObject* root = nullptr;
+    uint64_t shownAt = 0;
+    int lowestOrder = 0;
+    bool draws = false;
+};
+
+// One walk of the scene: the open prompts and overlays, and (when asked) what to draw.
+struct Walk {
+    std::vector<DrawItem>* out = nullptr;
+    std::vector<int>* owners = nullptr;  // per item: its prompt's index, kNoPrompt or kOverlay
+    std::vector<PromptEntry> prompts;
+    std::vector<const GameObject*> overlays;
+};
+
+// The sorting order of a component that draws, or false for one that does not.
+bool drawOrder(const Component& comp, int& order) {
+    if (auto* sr = dynamic_cast<const SpriteRenderer*>(&comp))
+        order = sr->sortingOrder;
+    else if (auto* im = dynamic_cast<const Image*>(&comp))
+        order = im->sortingOrder;
+    else if (auto* pb = dynamic_cast<const ProgressBar*>(&comp))
+        order = pb->sortingOrder;
+    else if (auto* lb = dynamic_cast<const Label*>(&comp))
+        order = lb->sortingOrder;
+    else
+        return false;
+    return true;
+}
+
+DrawItem itemFor(const GameObject& o, const Component& comp) {
+    DrawItem d;
+    d.object = &o;
+    if (auto* sr = dynamic_cast<const SpriteRenderer*>(&comp)) {
+        d.layer = DrawLayer::World;
+        d.sortingOrder = sr->sortingOrder;
+        d.rect = worldRect(o, sr->size);
+        d.sprite = sr->sprite;
+        d.color = shapeColor(sr->color, sr->sprite);
+        d.caption = captionOf(sr->caption, sr->sprite);
+        d.angle = o.angle();
+    } else if (auto* im = dynamic_cast<const Image*>(&comp)) {
+        d.layer = DrawLayer::Ui;
+        d.sortingOrder = im->sortingOrder;
+        d.rect = worldRect(o, im->size);
+        d.sprite = im->sprite;
+        d.color = shapeColor(im->color, im->sprite);
+        d.caption = captionOf(im->caption, im->sprite);
+        d.filled = im->filled;
+        d.fill = im->filled ? std::clamp(im->fillAmount, 0.0f, 1.0f) : 1.0f;
+        d.angle = o.angle();
+    } else if (auto* pb = dynamic_cast<const ProgressBar*>(&comp)) {
+        d.kind = DrawKind::Bar;
+        d.layer = DrawLayer::Ui;
+        d.sortingOrder = pb->sortingOrder;
+        d.rect = worldRect(o, pb->size);
+        d.color = {0.35f, 0.75f, 0.35f, 1};
+        d.filled = true;
+        d.fill = std::clamp(pb->value, 0.0f, 1.0f);
+    } else if (auto* lb = dynamic_cast<const Label*>(&comp)) {
+        d.kind = DrawKind::Text;
+        d.layer = DrawLayer::Ui;
+        d.sortingOrder = lb->sortingOrder;
+        d.rect = worldRect(o, lb->size);
+        d.color = lb->color;
+        d.text = lb->text;
+        d.fontSize = lb->fontSize * std::fabs(o.lossyScale().y);
     }
-    for (auto* ch : o.children()) collect(*ch, out);
+    return d;
+}
+
+void collect(const GameObject& o, Walk& w, int owner) {
+    if (o.isDestroyed() || !o.activeInHierarchy()) return;
+    if (o.overlay()) {
+        owner = kOverlay;
+        w.overlays.push_back(&o);
+    } else if (o.modal() && owner != kOverlay) {
+        owner = int(w.prompts.size());
+        w.prompts.push_back({&o, o.shownAtStep(), 0, false});
+    }
+    for (auto& comp : o.components()) {
+        int order = 0;
+        if (!drawable(*comp) || !drawOrder(*comp, order)) continue;
+        if (owner >= 0) {
+            PromptEntry& p = w.prompts[size_t(owner)];
+            p.lowestOrder = p.draws ? std::min(p.lowestOrder, order) : order;
+            p.draws = true;
+        }
+        if (w.out) {
+            w.out->push_back(itemFor(o, *comp));
+            w.owners->push_back(owner);
+        }
+    }
+    for (auto* ch : o.children()) collect(*ch, w, owner);
+}
+
+// Indexes into w.prompts of the prompts that draw something, bottom first.
+std::vector<size_t> stackOrder(const Walk& w) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < w.prompts.size(); ++i)
+        if (w.prompts[i].draws) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const PromptEntry &pa = w.prompts[a], &pb = w.prompts[b];
+        if (pa.shownAt != pb.shownAt) return pa.shownAt < pb.shownAt;
+        return pa.lowestOrder < pb.lowestOrder;
+    });
+    return order;
+}
+
+Walk walkScene(std::vector<DrawItem>* out, std::vector<int>* owners) {
+    Walk w;
+    w.out = out;
+    w.owners = owners;
+    if (Engine::exists())
+        for (auto* r : Engine::get().roots()) collect(*r, w, kNoPrompt);
+    return w;
 }
 
 // Scene order is the depth-first walk; ties in (layer, sortingOrder) keep it.
 bool drawsBefore(const DrawItem& a, const DrawItem& b) {
+    if (a.stack != b.stack) return a.stack < b.stack;
     if (a.layer != b.layer) return a.layer < b.layer;
     return a.sortingOrder < b.sortingOrder;
 }
@@ -171,25 +245,60 @@ std::string shortCaption(std::string_view text, size_t longest) {
 
 std::vector<DrawItem> collectDrawItems() {
     std::vector<DrawItem> out;
-    if (!Engine::exists()) return out;
-    for (auto* r : Engine::get().roots()) collect(*r, out);
+    std::vector<int> owners;
+    Walk w = walkScene(&out, &owners);
+    std::vector<size_t> order = stackOrder(w);
+    std::vector<int> rank(w.prompts.size(), 0);
+    for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = int(i) + 1;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const int owner = owners[i];
+        out[i].stack = owner == kOverlay ? int(order.size()) + 1 : owner >= 0 ? rank[size_t(owner)] : 0;
+    }
     std::stable_sort(out.begin(), out.end(), drawsBefore);
     return out;
 }
 
-GameObject* pickUi(float wx, float wy) {
-    if (!Engine::exists()) return nullptr;
+std::vector<GameObject*> openPrompts() {
+    Walk w = walkScene(nullptr, nullptr);
+    std::vector<GameObject*> out;
+    for (size_t i : stackOrder(w)) out.push_back(const_cast<GameObject*>(w.prompts[i].root));
+    return out;
+}
+
+GameObject* topPrompt() {
+    auto open = openPrompts();
+    return open.empty() ? nullptr : open.back();
+}
+
+namespace {
+// The topmost target under the point among the subtrees given, passed on to its Button's object.
+GameObject* pickAmong(const std::vector<GameObject*>& scopes, float wx, float wy) {
     std::vector<UiTarget> hits;
-    for (auto* r : Engine::get().roots()) collectTargets(*r, wx, wy, hits);
+    for (auto* r : scopes) collectTargets(*r, wx, wy, hits);
     if (hits.empty()) return nullptr;
     // The last of the highest sorting order draws on top.
     std::stable_sort(hits.begin(), hits.end(),
                      [](const UiTarget& a, const UiTarget& b) { return a.sortingOrder < b.sortingOrder; });
     GameObject* top = hits.back().object;
     if (top->getComponent<Button>()) return top;
-    for (GameObject* p = top->parent(); p; p = p->parent())
+    for (GameObject* p = top->parent(); p; p = p->parent()) {
         if (p->getComponent<Button>()) return p;
+        if (std::find(scopes.begin(), scopes.end(), p) != scopes.end()) break;  // not out of its prompt
+    }
     return top;
+}
+}  // namespace
+
+GameObject* pickUi(float wx, float wy) {
+    if (!Engine::exists()) return nullptr;
+    Walk w = walkScene(nullptr, nullptr);
+    std::vector<GameObject*> overlays;
+    for (auto* o : w.overlays) overlays.push_back(const_cast<GameObject*>(o));
+    if (GameObject* hit = pickAmong(overlays, wx, wy)) return hit;
+    // An open prompt takes the press: what lies under it gets nothing.
+    std::vector<size_t> order = stackOrder(w);
+    if (!order.empty()) return pickAmong({const_cast<GameObject*>(w.prompts[order.back()].root)}, wx, wy);
+    return pickAmong(Engine::get().roots(), wx, wy);
 }
 
 }  // namespace fc

@@ -35,14 +35,25 @@ struct DrawItem {
     float fill = 1;                      // 0..1
     float angle = 0;                     // pictures: degrees, counter-clockwise
     const GameObject* object = nullptr;  // valid for the frame it was collected in
+    // 0: the scene; 1..n: the open prompt it belongs to, bottom first; n + 1: the overlay.
+    int stack = 0;
 };
 
-// Everything visible, in draw order: world before UI, then sorting order, then scene order (depth first).
+// Everything visible, in draw order: the scene, then each open prompt, then the overlay; within each, world
+// before UI, then sorting order, then scene order (depth first).
 std::vector<DrawItem> collectDrawItems();
+
+// The prompts shown now (active objects marked modal that draw something), bottom first: the one shown at a
+// later step lies on top; prompts shown in the same step lie in the order of their lowest sorting order (a
+// backdrop under its panel), then in scene order (a prompt inside another on top of it).
+std::vector<GameObject*> openPrompts();
+// The topmost open prompt, which takes every press; nullptr when none is open.
+GameObject* topPrompt();
 
 // The topmost UI object under a world point that takes presses: an active object with an enabled
 // raycast-target Image, or an enabled Button without an Image (hit area: Button::size). A hit on an
-// object without a Button inside a Button's object goes to that Button's object. nullptr when none.
+// object without a Button inside a Button's object goes to that Button's object. The overlay's buttons
+// come first; while a prompt is open only its own objects are hit. nullptr when none.
 GameObject* pickUi(float wx, float wy);
 
 // A stable, readable colour for a sprite name, for shapes that have no colour of their own.

@@ -190,12 +190,14 @@ void checkObject(const json& o, const std::string& file, int depth) {
     expectType(o, "tag", &json::is_string, file, where, "a string");
     expectType(o, "active", &json::is_boolean, file, where, "true or false");
     expectType(o, "z", &json::is_number, file, where, "a number");
+    expectType(o, "modal", &json::is_boolean, file, where, "true or false");
+    expectType(o, "overlay", &json::is_boolean, file, where, "true or false");
     if (o.contains("z")) toFloat(o["z"], file, where + ".z");
     if (o.contains("pos")) toVec(o["pos"], file, where + ".pos");
     if (o.contains("scale")) toVec(o["scale"], file, where + ".scale");
     for (auto& [k, v] : o.items())
         if (k != "name" && k != "tag" && k != "active" && k != "pos" && k != "scale" && k != "components" &&
-            k != "children" && k != "template" && k != "z")
+            k != "children" && k != "template" && k != "z" && k != "modal" && k != "overlay")
             fail(file, where + ": unknown key \"" + k + "\"");
     if (o.contains("template")) {
         if (!o["template"].is_string()) fail(file, where + ": \"template\" must be a path");
@@ -279,6 +281,8 @@ struct Builder {
             if (j["scale"].size() == 2) s.z = 1;
             o->setLocalScale(s);
         }
+        if (j.contains("modal")) o->setModal(j["modal"].get<bool>());
+        if (j.contains("overlay")) o->setOverlay(j["overlay"].get<bool>());
         if (j.contains("active")) {
             o->setActive(j["active"].get<bool>());
         }

@@ -60,8 +60,8 @@ void generate_breadPlates::chkEmptyField() {
     if (TutorialPanel::on(TutorialPanel::kToast)) {
         TutorialPanel::setSource("bread_plateGenerator", false);
         TutorialPanel::setSource("bread_Generator", true);
-        TutorialPanel::show("tut_plateTap");
-        TutorialPanel::hide("tut_plateTap/chef");
+        // The bread's bubble replaces the plates' one, chef and backdrop with it: the chef would stand on the
+        // bread basket.
         TutorialPanel::exit("tut_plateTap/blkBg");
         TutorialPanel::show("tut_breadTap");
     }
