@@ -195,6 +195,7 @@ public:
             if (!options_.screenshotPath.empty() && stepsRun >= uint64_t(options_.screenshotAfterSteps)) {
                 // The picture shows the scene complete, whatever the rasterisers still had to do.
                 art_.finishPending();
+                text_.setFrameBudget(-1);
                 drawFrame();
                 if (saveScreenshot(renderer_, options_.screenshotPath))
                     Log::info("screenshot written to " + options_.screenshotPath);
@@ -215,7 +216,8 @@ public:
             text_.endFrame();
             art_.endFrame();
             frames_.mark(FrameTimes::Pictures);
-            double wait = kStepSeconds - pending;
+            // Until the next step is due, counting the time this frame's drawing and uploads took.
+            double wait = kStepSeconds - pending - double(SDL_GetPerformanceCounter() - last) / freq;
             if (wait > 0.002 && !quit_) SDL_Delay(Uint32(wait * 1000) - 1);  // a closing window does not wait
             frames_.mark(FrameTimes::Waiting);
         }
