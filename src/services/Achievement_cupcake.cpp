@@ -20,6 +20,8 @@ bool allEqual(std::initializer_list<const char*> keys, int value) {
 }  // namespace
 
 void Achievement_cupcake::seedCounters() {
+    // One transaction: a fresh install's first cupcake screen would otherwise wait on one disk sync per counter.
+    fc::Prefs::Batch batch;
     for (const char* k : {"customer_serveCount", "loss_customerCount", "rowDayCount", "gameDayCount",
                           "noOfLevelsCompleted", "totalEarnings", "level_witoutLosingACustomer", "continusNoLevelWin"})
         if (!fc::Prefs::hasKey(k)) fc::Prefs::setInt(k, 0);

@@ -31,6 +31,8 @@ void Achievements::describe(fc::Fields& f) {
 }
 
 void Achievements::seedCounters() {
+    // One transaction: a fresh install's first screen would otherwise wait on one disk sync per counter.
+    fc::Prefs::Batch batch;
     for (const char* k : {"customer_serveCount", "drink_serveCount", "loss_customerCount", "toastServe_customerCount",
                           "PuddingsServe_customerCount", "burnDishesCount", "cake_buyCount", "corn_buyCount",
                           "rowDayCount", "gameDayCount", "totalEarnings", "dustbin_charges",

@@ -31,6 +31,7 @@ void LeaderboardScript_New::describe(fc::Fields& f) {
 // --- First-run defaults and the service screens ---
 
 void LeaderboardScript_New::start() {
+    fc::Prefs::Batch batch;  // with the first-run defaults: a fresh install waits on one disk sync, not two
     chkPreFabStatus();
     if (!fc::Prefs::hasKey("CheckFileUpdateRequest")) fc::Prefs::setString("CheckFileUpdateRequest", "0");
 }

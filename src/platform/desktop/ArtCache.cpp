@@ -13,7 +13,8 @@ namespace fc {
 namespace {
 
 constexpr uint64_t kForgetAfterFrames = 600;
-constexpr double kUploadMsPerFrame = 6;  // turning rasters into textures; the rest waits for the next frame
+constexpr double kUploadMsPerFrame = 4;   // turning rasters into textures; the rest waits for the next frame
+constexpr int kStripPixels = 128 * 1024;  // a full-width backdrop goes up about 100 rows at a time
 constexpr int kMaxSide = 2048;
 constexpr int kWorkers = 2;  // rasterising threads, so a large backdrop does not hold up the small pictures
 
@@ -40,7 +41,10 @@ ArtCache::~ArtCache() {
     }
     wake_.notify_all();
     for (auto& t : workers_) t.join();
-    for (auto& r : done_) SDL_FreeSurface(r.surface);
+    for (auto& r : done_) {
+        SDL_FreeSurface(r.surface);
+        if (r.texture) SDL_DestroyTexture(r.texture);
+    }
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.picture.texture);
 }
 
@@ -89,10 +93,11 @@ void ArtCache::work() {
     }
 }
 
-void ArtCache::store(const Raster& r) {
+void ArtCache::store(Raster& r) {
     pending_.erase(r.key);
     Source& src = sources_[r.sprite];
-    SDL_Texture* texture = r.surface ? SDL_CreateTextureFromSurface(renderer_, r.surface) : nullptr;
+    SDL_Texture* texture = r.texture;
+    r.texture = nullptr;
     if (!texture) {
         src.ok = false;  // unreadable: draw its shape from now on
         return;
@@ -105,6 +110,41 @@ void ArtCache::store(const Raster& r) {
     last_[r.sprite] = r.key;
 }
 
+double ArtCache::expectedMs(const Raster& r) const {
+    if (!r.surface) return 0;
+    int rows = std::min(r.surface->h - r.rowsDone, std::max(1, kStripPixels / std::max(1, r.surface->w)));
+    return msPerMegapixel_ * double(rows) * double(r.surface->w) / 1e6;
+}
+
+bool ArtCache::upload(Raster& r, double budgetMs) {
+    SDL_Surface* s = r.surface;
+    if (!s) return true;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    if (!r.texture) {
+        r.texture = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        if (!r.texture) return true;
+    }
+    const int strip = std::max(1, kStripPixels / std::max(1, s->w));
+    for (bool first = true; r.rowsDone < s->h; first = false) {
+        double spent = double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+        if (budgetMs >= 0 && !first && spent + expectedMs(r) > budgetMs) return false;
+        const int rows = std::min(strip, s->h - r.rowsDone);
+        const SDL_Rect area{0, r.rowsDone, s->w, rows};
+        const Uint64 a = SDL_GetPerformanceCounter();
+        if (SDL_UpdateTexture(r.texture, &area, static_cast<const Uint8*>(s->pixels) + r.rowsDone * s->pitch,
+                              s->pitch) != 0) {
+            SDL_DestroyTexture(r.texture);
+            r.texture = nullptr;
+            return true;
+        }
+        double took = double(SDL_GetPerformanceCounter() - a) * 1000.0 / freq;
+        msPerMegapixel_ = 0.7 * msPerMegapixel_ + 0.3 * took * 1e6 / (double(rows) * double(s->w));
+        r.rowsDone += rows;
+    }
+    return true;
+}
+
 void ArtCache::collect(double budgetMs) {
     std::vector<Raster> ready;
     {
@@ -115,9 +155,16 @@ void ArtCache::collect(double budgetMs) {
     const Uint64 t0 = SDL_GetPerformanceCounter();
     size_t i = 0;
     for (; i < ready.size(); ++i) {
-        if (budgetMs >= 0 && double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq >= budgetMs) break;
+        double left = budgetMs;
+        if (budgetMs >= 0) {
+            left -= double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+            // The first of the frame always makes headway; the others start when they are expected to fit.
+            if (i > 0 && (left <= 0 || expectedMs(ready[i]) > left)) break;
+        }
+        if (!upload(ready[i], left)) break;
         store(ready[i]);
         SDL_FreeSurface(ready[i].surface);
+        ready[i].surface = nullptr;
     }
     if (i == ready.size()) return;
     // Out of time: the rest waits for the next frame, ahead of anything finished since.

@@ -20,8 +20,8 @@ namespace fc {
 // Vector pictures for sprites, from assets/art/NAME.svg, rasterised at the size they are drawn and kept per
 // size. A sprite without a file has no picture (the renderer then draws its shape). Files are read the first
 // time their sprite is drawn. Rasterising runs on worker threads and the finished pictures become textures
-// between frames, a few milliseconds' worth a frame, so no frame waits on a large picture: a scene's first
-// frame shows none, and they appear over the next few.
+// between frames, a few milliseconds' worth a frame (a large backdrop goes up in strips over several), so no
+// frame waits on a large picture: a scene's first frame shows none, and they appear over the next few.
 class ArtCache {
 public:
     struct Picture {
@@ -68,12 +68,18 @@ private:
     struct Raster {
         std::string key, sprite;
         SDL_Surface* surface = nullptr;  // nullptr: the file did not rasterise
+        SDL_Texture* texture = nullptr;  // being filled, strip by strip
+        int rowsDone = 0;
     };
     const Source& source(const std::string& sprite);
     void work();
     // Finished rasters into textures while `budgetMs` lasts (unlimited when negative).
     void collect(double budgetMs);
-    void store(const Raster& r);
+    // Uploads the next rows of `r` that fit in `budgetMs` (all when negative; at least one strip); true once
+    // the whole picture is up.
+    bool upload(Raster& r, double budgetMs);
+    double expectedMs(const Raster& r) const;  // of the next strip
+    void store(Raster& r);
 
     SDL_Renderer* renderer_;
     std::string dir_;
@@ -82,6 +88,8 @@ private:
     std::unordered_map<std::string, std::string> last_;  // sprite -> its newest entry key
     std::unordered_set<std::string> pending_;            // keys asked for and not yet stored
     uint64_t frame_ = 0;
+    // What uploading costs on this renderer, learnt from the uploads so far, so a frame's budget holds.
+    double msPerMegapixel_ = 4;
 
     std::mutex mutex_;
     std::condition_variable wake_, finished_;

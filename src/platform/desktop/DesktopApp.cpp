@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "../ads/StandInAds.h"
@@ -59,6 +61,90 @@ struct RendererDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
+// FC_TIME_FRAMES=N: for each scene shown, its first N frames (present to present), one line on stderr with the
+// longest and where its time went. The first frame of a launch is left to FC_TIME_FIRST_FRAME; a scene opened
+// later counts from the frame whose steps loaded it.
+class FrameTimes {
+public:
+    enum Part { Steps, Drawing, Present, Sound, Pictures, Waiting, kParts };
+
+    explicit FrameTimes(int frames) : frames_(frames), opened_(std::make_shared<std::string>()) {
+        // The engine outlives the loop, so its listener holds shared state only.
+        if (on()) Engine::get().onSceneLoaded([opened = opened_](const std::string& name) { *opened = name; });
+    }
+    ~FrameTimes() { report(); }
+    FrameTimes(const FrameTimes&) = delete;
+    FrameTimes& operator=(const FrameTimes&) = delete;
+    bool on() const { return frames_ > 0; }
+
+    // The time since the last mark goes to `part` of the frame under way.
+    void mark(Part part) {
+        if (!on()) return;
+        Uint64 now = SDL_GetPerformanceCounter();
+        parts_[part] += double(now - last_) * 1000.0 / double(SDL_GetPerformanceFrequency());
+        last_ = now;
+    }
+    void presented() {
+        if (!on()) return;
+        mark(Present);
+        if (first_) {
+            first_ = false;
+            opened_->clear();
+            begin(Engine::get().sceneName());
+        } else {
+            if (!opened_->empty()) {
+                report();
+                begin(*opened_);
+                opened_->clear();
+            }
+            if (counting_) count();
+        }
+        std::fill(std::begin(parts_), std::end(parts_), 0.0);
+    }
+
+private:
+    static constexpr double kSlowMs = 33;
+
+    void begin(const std::string& scene) {
+        scene_ = scene;
+        counting_ = true;
+        counted_ = slow_ = worstAt_ = 0;
+        worst_ = 0;
+    }
+    void count() {
+        double total = 0;
+        for (double p : parts_) total += p;
+        ++counted_;
+        if (total > kSlowMs) ++slow_;
+        if (total > worst_) {
+            worst_ = total;
+            worstAt_ = counted_;
+            std::copy(std::begin(parts_), std::end(parts_), std::begin(worstParts_));
+        }
+        if (counted_ == frames_) report();
+    }
+    void report() {
+        if (!counting_ || counted_ == 0) return;
+        counting_ = false;
+        static const char* const names[kParts] = {"steps", "drawing", "present", "sound", "pictures", "waiting"};
+        std::ostringstream line;
+        line << std::fixed << std::setprecision(1) << "frames of " << scene_ << ": longest " << worst_ << " ms, frame "
+             << worstAt_ << " of " << counted_ << " (";
+        for (int i = 0; i < kParts; ++i) line << (i ? ", " : "") << names[i] << " " << worstParts_[i];
+        line << " ms); " << slow_ << " over " << std::setprecision(0) << kSlowMs << " ms";
+        std::cerr << line.str() << std::endl;
+    }
+
+    int frames_;
+    std::shared_ptr<std::string> opened_;
+    Uint64 last_ = SDL_GetPerformanceCounter();
+    double parts_[kParts] = {}, worstParts_[kParts] = {};
+    std::string scene_;
+    bool first_ = true, counting_ = false;
+    int counted_ = 0, slow_ = 0, worstAt_ = 0;
+    double worst_ = 0;
+};
+
 bool saveScreenshot(SDL_Renderer* r, const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
@@ -78,7 +164,8 @@ public:
           options_(o),
           text_(renderer, kFontPath),
           art_(renderer, Engine::get().assetsDir() + "/art"),
-          painter_(renderer, text_, art_) {}
+          painter_(renderer, text_, art_),
+          frames_(o.timeFrames) {}
 
     int run() {
         auto& engine = Engine::get();
@@ -102,10 +189,13 @@ public:
             }
             if (steps == kMaxStepsPerFrame && pending >= kStepSeconds) pending = 0;
             audio_.playRecent();
+            frames_.mark(FrameTimes::Steps);
             drawFrame();
+            frames_.mark(FrameTimes::Drawing);
             if (!options_.screenshotPath.empty() && stepsRun >= uint64_t(options_.screenshotAfterSteps)) {
                 // The picture shows the scene complete, whatever the rasterisers still had to do.
                 art_.finishPending();
+                text_.setFrameBudget(-1);
                 drawFrame();
                 if (saveScreenshot(renderer_, options_.screenshotPath))
                     Log::info("screenshot written to " + options_.screenshotPath);
@@ -114,6 +204,7 @@ public:
                 quit_ = true;
             }
             SDL_RenderPresent(renderer_);
+            frames_.presented();
             if (options_.timeFirstFrame) {
                 std::cerr << "first frame after " << std::lround(Clock::millisecondsSinceProcessStart()) << " ms"
                           << std::endl;
@@ -121,10 +212,14 @@ public:
             }
             // Nothing has played before the first step, so the window shows before the sound device is asked.
             audio_.open();
+            frames_.mark(FrameTimes::Sound);
             text_.endFrame();
             art_.endFrame();
-            double wait = kStepSeconds - pending;
+            frames_.mark(FrameTimes::Pictures);
+            // Until the next step is due, counting the time this frame's drawing and uploads took.
+            double wait = kStepSeconds - pending - double(SDL_GetPerformanceCounter() - last) / freq;
             if (wait > 0.002 && !quit_) SDL_Delay(Uint32(wait * 1000) - 1);  // a closing window does not wait
+            frames_.mark(FrameTimes::Waiting);
         }
         return 0;
     }
@@ -235,6 +330,7 @@ private:
     ArtCache art_;
     SceneRenderer painter_;
     DesktopAudio audio_;
+    FrameTimes frames_;
     bool quit_ = false;
     bool held_ = false;
 };
@@ -269,6 +365,7 @@ int runDesktop(const DesktopOptions& given) {
             options.screenshotAfterSteps = std::max(0, std::atoi(n));
     }
     if (const char* t = std::getenv("FC_TIME_FIRST_FRAME"); t && std::string(t) == "1") options.timeFirstFrame = true;
+    if (const char* n = std::getenv("FC_TIME_FRAMES"); n && *n) options.timeFrames = std::max(0, std::atoi(n));
 
     if (std::string why = displayProblem(); !why.empty()) return reportNoWindow(why);
     std::string drivers = chooseVideoDrivers();

@@ -17,6 +17,9 @@ struct DesktopOptions {
     // Prints "first frame after N ms" (since the process started) on stderr once the first frame is shown.
     // FC_TIME_FIRST_FRAME=1 turns it on.
     bool timeFirstFrame = false;
+    // When above 0, prints on stderr the longest of the first `timeFrames` frames of each scene shown.
+    // FC_TIME_FRAMES=N sets it.
+    int timeFrames = 0;
 };
 
 // Runs the game in a window on the global engine (fc::Engine::get()) until the window closes or the game

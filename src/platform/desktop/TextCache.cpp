@@ -12,10 +12,12 @@
 namespace fc {
 namespace {
 constexpr uint64_t kKeepFrames = 120;
+constexpr double kRenderMsPerFrame = 3;
 constexpr int kMinPixels = 6, kMaxPixels = 256;
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontPath) : renderer_(renderer), fontPath_(fontPath) {
+TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontPath)
+    : renderer_(renderer), fontPath_(fontPath), budgetMs_(kRenderMsPerFrame) {
     if (TTF_Init() != 0) {
         Log::warning(std::string("text is off: ") + TTF_GetError());
         return;
@@ -54,6 +56,14 @@ const TextCache::Text* TextCache::get(const std::string& text, int pixelSize) {
         it->second.lastUsed = frame_;
         return &it->second.text;
     }
+    if (budgetMs_ >= 0 && renderedThisFrame_ > 0 && spentMs_ >= budgetMs_) return nullptr;  // the first always goes
+    ++renderedThisFrame_;
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    struct Spent {  // every way out counts, a new font size included
+        double& ms;
+        Uint64 t0;
+        ~Spent() { ms += double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
+    } spent{spentMs_, t0};
     TTF_Font* f = font(pixelSize);
     if (!f) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -84,6 +94,8 @@ int TextCache::width(const std::string& text, int pixelSize) {
 
 void TextCache::endFrame() {
     ++frame_;
+    spentMs_ = 0;
+    renderedThisFrame_ = 0;
     if (frame_ % 60 != 0) return;
     std::vector<std::string> stale;
     for (auto& [key, e] : entries_)
