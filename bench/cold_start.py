@@ -36,6 +36,16 @@ def start_display():
     sys.exit("cold_start: cannot start Xvfb")
 
 
+def stop(game):
+    """Asks the game to close, as the window manager would, and kills it if it does not."""
+    game.terminate()
+    try:
+        game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        game.wait()
+
+
 def saved_run(binary, display, extra):
     home = tempfile.mkdtemp(prefix="fc-cold-")
     picture = os.path.join(home, "start.bmp")
@@ -66,12 +76,7 @@ def one_run(binary, display, extra):
                 seen = (time.perf_counter() - t0) * 1000
                 inside = float(line.split()[3])
                 break
-        game.terminate()
-        try:
-            game.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            game.kill()
-            game.wait()
+        stop(game)
         if seen is None:
             sys.exit(f"cold_start: the game ended (status {game.returncode}) before its first frame")
         return seen, inside

@@ -90,12 +90,7 @@ def launch(binary, display, frames, scene, extra, action=None, opens=None):
             return worst, rest.strip()
         sys.exit(f"scene_open: the game ended (status {game.wait()}) before timing {opens or scene}")
     finally:
-        game.terminate()
-        try:
-            game.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            game.kill()
-            game.wait()
+        cold_start.stop(game)
         shutil.rmtree(home, ignore_errors=True)
 
 
