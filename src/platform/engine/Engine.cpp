@@ -247,6 +247,7 @@ void Engine::componentAdded(Component* c) {
         updateListDirty_ = true;
     }
     if (dynamic_cast<Collider2D*>(c)) colliders_.push_back(c);
+    byClass_[c->className()].push_back(c);  // the newest serial: appending keeps the order
     if (hooks) toStart_.push_back(c);
     if (!SceneLoader::building() && c->owner_->activeInHierarchy_) awakeComponent(c);
 }
@@ -255,7 +256,23 @@ void Engine::componentEnabledChanged(Component* c) {
     if (c->destroyed_) {
         updateListDirty_ = true;
         collidersDirty_ = true;
+        unindexComponent(c);
     }
+}
+
+void Engine::unindexComponent(Component* c) {
+    auto it = byClass_.find(std::string_view(c->className()));
+    if (it == byClass_.end()) return;
+    auto& v = it->second;
+    auto at =
+        std::lower_bound(v.begin(), v.end(), c, [](Component* a, Component* b) { return a->serial_ < b->serial_; });
+    if (at != v.end() && *at == c) v.erase(at);
+}
+
+const std::vector<Component*>& Engine::componentsOfClass(std::string_view className) const {
+    static const std::vector<Component*> none;
+    auto it = byClass_.find(className);
+    return it == byClass_.end() ? none : it->second;
 }
 
 const std::vector<Component*>& Engine::colliders() {
@@ -307,6 +324,7 @@ void Engine::destroyNow(GameObject* o) {
         if (c->awoken_) c->onDestroy();
         c->destroyed_ = true;
         scheduler_->stopAll(c.get());
+        unindexComponent(c.get());
     }
     o->destroyed_ = true;
     updateListDirty_ = true;
@@ -347,7 +365,7 @@ GameObject* Engine::find(std::string_view path, bool activeOnly) const {
     auto parts = splitPath(path);
     if (parts.empty()) return nullptr;
     auto listOf = [this](std::string_view n) -> const std::vector<GameObject*>* {
-        auto it = byName_.find(std::string(n));
+        auto it = byName_.find(n);
         return it == byName_.end() ? nullptr : &it->second;
     };
     if (parts.size() == 1) {
@@ -381,7 +399,7 @@ GameObject* Engine::find(std::string_view path, bool activeOnly) const {
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it == byTag_.end()) return nullptr;
     for (auto* o : it->second)
         if (o->activeInHierarchy_ && !o->destroyed_) return o;
@@ -390,7 +408,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it == byTag_.end()) return out;
     for (auto* o : it->second)
         if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
