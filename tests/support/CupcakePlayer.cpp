@@ -105,14 +105,16 @@ bool CupcakePlayer::build(const std::array<std::string, 6>& layers) {
 }
 
 bool CupcakePlayer::pressPrompts() {
-    for (int k = 1; k <= 6; ++k) {
-        const std::string ok = "targetBoard/Target_" + std::to_string(k) + "/ok_btn";
-        if (shown(ok)) {
-            game_.tap(ok);
-            return true;
+    // No button under a board that is not out shows: one look by name spares six by path.
+    if (fc::GameObject::find("targetBoard"))
+        for (int k = 1; k <= 6; ++k) {
+            const std::string ok = "targetBoard/Target_" + std::to_string(k) + "/ok_btn";
+            if (shown(ok)) {
+                game_.tap(ok);
+                return true;
+            }
         }
-    }
-    if (shown("panel_tut/tut_welcome/ok")) {
+    if (fc::GameObject::find("panel_tut") && shown("panel_tut/tut_welcome/ok")) {
         game_.tap("panel_tut/tut_welcome/ok");
         return true;
     }

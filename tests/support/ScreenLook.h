@@ -50,23 +50,6 @@ inline bool hasComponentNamed(const fc::GameObject* o, std::string_view classNam
     return false;
 }
 
-// Orders objects as a walk of the scene from its roots meets them: parents before their children, siblings
-// in child order.
-inline void sortInSceneOrder(std::vector<fc::GameObject*>& objects) {
-    if (objects.size() < 2) return;
-    // Each object's place: its own and its ancestors' positions among their siblings, from the root down.
-    std::vector<std::pair<std::vector<int>, fc::GameObject*>> placed;
-    placed.reserve(objects.size());
-    for (fc::GameObject* o : objects) {
-        std::vector<int> at;
-        for (const fc::GameObject* a = o; a; a = a->parent()) at.push_back(a->siblingIndex());
-        std::reverse(at.begin(), at.end());
-        placed.emplace_back(std::move(at), o);
-    }
-    std::stable_sort(placed.begin(), placed.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < placed.size(); ++i) objects[i] = placed[i].second;
-}
-
 // Every shown object carrying a component of the class (as the engine spells it), in scene order. The
 // engine's index of components by class finds them without walking the whole scene.
 inline std::vector<fc::GameObject*> shownWith(std::string_view className) {
@@ -76,7 +59,7 @@ inline std::vector<fc::GameObject*> shownWith(std::string_view className) {
         if (o && !o->isDestroyed() && o->activeInHierarchy() && std::find(out.begin(), out.end(), o) == out.end())
             out.push_back(o);
     }
-    sortInSceneOrder(out);
+    fc::GameObject::sortInSceneOrder(out);
     return out;
 }
 

@@ -362,18 +362,20 @@ void Engine::collectDown(GameObject* from, const std::vector<std::string_view>& 
 }
 
 GameObject* Engine::find(std::string_view path, bool activeOnly) const {
-    auto parts = splitPath(path);
-    if (parts.empty()) return nullptr;
     auto listOf = [this](std::string_view n) -> const std::vector<GameObject*>* {
         auto it = byName_.find(n);
         return it == byName_.end() ? nullptr : &it->second;
     };
-    if (parts.size() == 1) {
-        if (auto* v = listOf(parts[0]))
+    auto firstOf = [&](std::string_view name) -> GameObject* {
+        if (auto* v = listOf(name))
             for (auto* o : *v)
                 if (!o->destroyed_ && (!activeOnly || o->activeInHierarchy_)) return o;
         return nullptr;
-    }
+    };
+    if (path.find('/') == std::string_view::npos) return path.empty() ? nullptr : firstOf(path);
+    auto parts = splitPath(path);
+    if (parts.empty()) return nullptr;
+    if (parts.size() == 1) return firstOf(parts[0]);
     // Start from the rarest name on the path: match upwards to the tail's start, then downwards to its end.
     size_t pick = 0;
     const std::vector<GameObject*>* rare = nullptr;

@@ -113,15 +113,57 @@ GameObject* GameObject::child(std::string_view path) const {
     return const_cast<GameObject*>(cur == this ? nullptr : cur);
 }
 
+bool GameObject::inSceneOrder(const GameObject* a, const GameObject* b) {
+    if (a == b) return false;
+    auto depthOf = [](const GameObject* o) {
+        int d = 0;
+        for (; o->parent_; o = o->parent_) ++d;
+        return d;
+    };
+    int da = depthOf(a), db = depthOf(b);
+    const GameObject *x = a, *y = b;
+    for (; da > db; --da) x = x->parent_;
+    for (; db > da; --db) y = y->parent_;
+    if (x == y) return x == a;  // one holds the other: the holder comes first
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    for (const GameObject* s : x->parent_ ? x->parent_->children_ : Engine::get().roots()) {
+        if (s == x) return true;
+        if (s == y) return false;
+    }
+    return false;
+}
+
+void GameObject::sortInSceneOrder(std::vector<GameObject*>& objects) {
+    if (std::is_sorted(objects.begin(), objects.end(), inSceneOrder)) return;
+    std::stable_sort(objects.begin(), objects.end(), inSceneOrder);
+}
+
 std::string GameObject::path() const {
     std::string p = name_;
     for (auto* a = parent_; a; a = a->parent_) p = a->name_ + "/" + p;
     return p;
 }
 
+// The same sums and products as position() and lossyScale() made one after the other, in the same order.
+void GameObject::worldTransform(Vec3& position, Vec3& scale) const {
+    if (!parent_) {
+        position = localPosition_;
+        scale = localScale_;
+        return;
+    }
+    parent_->worldTransform(position, scale);
+    position = position + localPosition_.scaled(scale);
+    scale = localScale_.scaled(scale);
+}
+
 Vec3 GameObject::position() const {
     if (!parent_) return localPosition_;
-    return parent_->position() + localPosition_.scaled(parent_->lossyScale());
+    Vec3 p, s;
+    parent_->worldTransform(p, s);
+    return p + localPosition_.scaled(s);
 }
 
 void GameObject::setPosition(const Vec3& world) { localPosition_ = localUnder(parent_, world); }

@@ -61,8 +61,8 @@ std::string captionOf(const std::string& caption, const std::string& sprite) {
 }
 
 Rect worldRect(const GameObject& o, const Vec3& size) {
-    Vec3 p = o.position();
-    Vec3 s = o.lossyScale();
+    Vec3 p, s;
+    o.worldTransform(p, s);
     return {p.x, p.y, std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
 }
 
@@ -127,7 +127,8 @@ struct UiTarget {
     int sortingOrder = 0;
 };
 
-void collectTargets(GameObject& o, float wx, float wy, std::vector<UiTarget>& out) {
+// Whether a shown object takes a touch at the point: by its (first) Image when it has one, else by its Button.
+void targetAt(GameObject& o, float wx, float wy, std::vector<UiTarget>& out) {
     if (o.isDestroyed() || !o.activeInHierarchy()) return;
     Rect hit;
     bool candidate = false;
@@ -143,7 +144,6 @@ void collectTargets(GameObject& o, float wx, float wy, std::vector<UiTarget>& ou
         candidate = true;
     }
     if (candidate && hit.contains(wx, wy)) out.push_back({&o, order});
-    for (auto* ch : o.children()) collectTargets(*ch, wx, wy, out);
 }
 
 }  // namespace
@@ -179,10 +179,19 @@ std::vector<DrawItem> collectDrawItems() {
 
 GameObject* pickUi(float wx, float wy) {
     if (!Engine::exists()) return nullptr;
+    // Only objects with an Image or a Button take touches: the engine's index of components by class lists them
+    // without a walk of the whole scene.
     std::vector<UiTarget> hits;
-    for (auto* r : Engine::get().roots()) collectTargets(*r, wx, wy, hits);
+    for (const char* cls : {Image::kClassName, Button::kClassName})
+        for (Component* c : Engine::get().componentsOfClass(cls)) {
+            GameObject* o = c->gameObject();
+            if (!o || std::any_of(hits.begin(), hits.end(), [o](const UiTarget& t) { return t.object == o; })) continue;
+            targetAt(*o, wx, wy, hits);
+        }
     if (hits.empty()) return nullptr;
-    // The last of the highest sorting order draws on top.
+    // Ties in sorting order go by scene order, as they draw; the last of the highest sorting order is on top.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const UiTarget& a, const UiTarget& b) { return GameObject::inSceneOrder(a.object, b.object); });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const UiTarget& a, const UiTarget& b) { return a.sortingOrder < b.sortingOrder; });
     GameObject* top = hits.back().object;
