@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "../prefs/Prefs.h"
@@ -22,16 +23,16 @@ namespace fc {
 namespace {
 Engine* gEngine = nullptr;
 
-std::vector<std::string_view> splitPath(std::string_view p) {
-    std::vector<std::string_view> parts;
+// Calls `take` with each non-empty part of a path, in order.
+template <class Take>
+void splitPath(std::string_view p, Take take) {
     while (!p.empty()) {
         auto s = p.find('/');
         auto part = p.substr(0, s);
-        if (!part.empty()) parts.push_back(part);
+        if (!part.empty()) take(part);
         if (s == std::string_view::npos) break;
         p = p.substr(s + 1);
     }
-    return parts;
 }
 }  // namespace
 
@@ -349,7 +350,7 @@ void Engine::destroyNow(GameObject* o) {
 }
 
 // Matches parts[i..] downwards from `from` (which matched parts[i-1]).
-void Engine::collectDown(GameObject* from, const std::vector<std::string_view>& parts, size_t i, bool activeOnly,
+void Engine::collectDown(GameObject* from, std::span<const std::string_view> parts, size_t i, bool activeOnly,
                          GameObject*& best) const {
     for (auto* c : from->children_) {
         if (c->destroyed_ || c->name_ != parts[i]) continue;
@@ -373,7 +374,19 @@ GameObject* Engine::find(std::string_view path, bool activeOnly) const {
         return nullptr;
     };
     if (path.find('/') == std::string_view::npos) return path.empty() ? nullptr : firstOf(path);
-    auto parts = splitPath(path);
+    // A path's parts are few: they are kept in place unless there are very many.
+    std::array<std::string_view, 16> inPlace;
+    size_t n = 0;
+    splitPath(path, [&](std::string_view part) {
+        if (n < inPlace.size()) inPlace[n] = part;
+        ++n;
+    });
+    std::span<const std::string_view> parts(inPlace.data(), std::min(n, inPlace.size()));
+    std::vector<std::string_view> many;
+    if (n > inPlace.size()) {
+        splitPath(path, [&](std::string_view part) { many.push_back(part); });
+        parts = many;
+    }
     if (parts.empty()) return nullptr;
     if (parts.size() == 1) return firstOf(parts[0]);
     // Start from the rarest name on the path: match upwards to the tail's start, then downwards to its end.
@@ -387,7 +400,7 @@ GameObject* Engine::find(std::string_view path, bool activeOnly) const {
             pick = i;
         }
     }
-    std::vector<std::string_view> head(parts.begin(), parts.begin() + long(pick) + 1);
+    std::span<const std::string_view> head = parts.first(pick + 1);
     GameObject* best = nullptr;
     for (auto* o : *rare) {
         if (o->destroyed_ || !o->matchesPathTail(head)) continue;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -108,7 +109,7 @@ private:
     static void indexInsert(std::vector<GameObject*>& v, GameObject* o);
     static void indexErase(std::vector<GameObject*>& v, GameObject* o);
     void unindexComponent(Component* c);
-    void collectDown(GameObject* from, const std::vector<std::string_view>& parts, size_t i, bool activeOnly,
+    void collectDown(GameObject* from, std::span<const std::string_view> parts, size_t i, bool activeOnly,
                      GameObject*& best) const;
 
     EngineOptions opts_;

@@ -199,7 +199,7 @@ Component* GameObject::findComponentWithMethod(const std::string& method) const 
     return nullptr;
 }
 
-bool GameObject::matchesPathTail(const std::vector<std::string_view>& parts) const {
+bool GameObject::matchesPathTail(std::span<const std::string_view> parts) const {
     const GameObject* cur = this;
     for (size_t i = parts.size(); i-- > 0;) {
         if (!cur || cur->name_ != parts[i]) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,7 +103,7 @@ public:
     bool persistent() const { return persistent_; }
 
     uint64_t serial() const { return serial_; }
-    bool matchesPathTail(const std::vector<std::string_view>& parts) const;
+    bool matchesPathTail(std::span<const std::string_view> parts) const;
     // Whether `a` comes before `b` in a walk of the scene from its roots: parents before their children,
     // siblings in child order, roots in the order they were made roots.
     static bool inSceneOrder(const GameObject* a, const GameObject* b);
