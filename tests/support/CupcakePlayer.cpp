@@ -105,16 +105,17 @@ bool CupcakePlayer::build(const std::array<std::string, 6>& layers) {
 }
 
 bool CupcakePlayer::pressPrompts() {
-    // No button under a board that is not out shows: one look by name spares six by path.
-    if (fc::GameObject::find("targetBoard"))
-        for (int k = 1; k <= 6; ++k) {
-            const std::string ok = "targetBoard/Target_" + std::to_string(k) + "/ok_btn";
-            if (shown(ok)) {
-                game_.tap(ok);
-                return true;
-            }
+    // A button under a card that is not out does not show: a look by the card's name spares one by path.
+    static const std::string kCards[] = {"Target_1", "Target_2", "Target_3", "Target_4", "Target_5", "Target_6"};
+    for (const std::string& card : kCards) {
+        if (!fc::GameObject::find(card)) continue;
+        const std::string ok = "targetBoard/" + card + "/ok_btn";
+        if (shown(ok)) {
+            game_.tap(ok);
+            return true;
         }
-    if (fc::GameObject::find("panel_tut") && shown("panel_tut/tut_welcome/ok")) {
+    }
+    if (fc::GameObject::find("tut_welcome") && shown("panel_tut/tut_welcome/ok")) {
         game_.tap("panel_tut/tut_welcome/ok");
         return true;
     }

@@ -338,6 +338,11 @@ void Engine::destroyNow(GameObject* o) {
     }
     indexErase(byName_[o->name_], o);
     indexErase(byTag_[o->tag_], o);
+    // The lists below hold components only: an object without any has nothing in them.
+    if (o->components_.empty()) {
+        objects_.erase(o);
+        return;
+    }
     toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), [o](Component* c) { return c->owner_ == o; }),
                    toStart_.end());
     updateList_.erase(
