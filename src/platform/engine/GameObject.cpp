@@ -147,16 +147,24 @@ std::string GameObject::path() const {
     return p;
 }
 
-// The same sums and products as position() and lossyScale() made one after the other, in the same order.
+// The same sums and products as position() and lossyScale() made one after the other, in the same order:
+// from the root down.
 void GameObject::worldTransform(Vec3& position, Vec3& scale) const {
-    if (!parent_) {
-        position = localPosition_;
-        scale = localScale_;
-        return;
+    const GameObject* chain[32];
+    int n = 0;
+    const GameObject* above = this;
+    for (; above && n < 32; above = above->parent_) chain[n++] = above;
+    if (above) {  // deeper than the chain holds
+        above->worldTransform(position, scale);
+    } else {
+        --n;
+        position = chain[n]->localPosition_;
+        scale = chain[n]->localScale_;
     }
-    parent_->worldTransform(position, scale);
-    position = position + localPosition_.scaled(scale);
-    scale = localScale_.scaled(scale);
+    while (n-- > 0) {
+        position = position + chain[n]->localPosition_.scaled(scale);
+        scale = chain[n]->localScale_.scaled(scale);
+    }
 }
 
 Vec3 GameObject::position() const {
