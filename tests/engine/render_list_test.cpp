@@ -224,6 +224,26 @@ TEST(PickUi, TopmostRaycastTargetWins) {
     EXPECT_EQ(pickedName(3, 3), "");
 }
 
+// Of two images with the same sorting order the later in scene order draws on top and takes the press,
+// whichever was made first.
+TEST(PickUi, TiesGoToTheLaterInSceneOrderNotTheLaterMade) {
+    BareEngine e;
+    auto* early = image("early", 4, {0, 0}, {2, 2});
+    auto* late = image("late", 4, {0, 0}, {2, 2});
+    EXPECT_EQ(pickedName(0, 0), "late");
+    auto* shelf = GameObject::create("shelf");  // a root after both
+    early->setParent(shelf);
+    EXPECT_EQ(pickedName(0, 0), "early");
+    auto* icon = image("icon", 4, {0, 0}, {1, 1}, late);
+    EXPECT_EQ(pickedName(0, 0), "early") << "a child of the earlier root still comes before the later root";
+    shelf->setParent(late);
+    EXPECT_EQ(pickedName(0, 0), "early") << "now the shelf follows the icon among the late image's children";
+    icon->setParent(nullptr);
+    EXPECT_EQ(pickedName(0, 0), "icon");
+    icon->setActive(false);
+    EXPECT_EQ(pickedName(0, 0), "early");
+}
+
 TEST(PickUi, ButtonsHitByTheirImageOrTheirOwnSizeAndChildrenPassToTheirButton) {
     BareEngine e;
     auto* bare = GameObject::create("bareButton");

@@ -202,6 +202,7 @@ struct FailureCase {
     AdConfigServer::Answer answer;
     bool closedPort;
     Codes banner, inter, video;
+    size_t bodyRepeats = 1;  // the body is sent this many times over: a huge one is built only where it is played
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
@@ -211,11 +212,13 @@ class AdConfigurationFailures : public AdFixture, public ::testing::WithParamInt
 // lists when no usable answer came, the parsed ones otherwise.
 TEST_P(AdConfigurationFailures, EndWithThePrescribedLists) {
     const FailureCase& c = GetParam();
+    AdConfigServer::Answer answer = c.answer;
+    for (size_t i = 1; i < c.bodyRepeats; ++i) answer.body += c.answer.body;
     std::string address;
     {
         AdConfigServer server;
         for (const char* path : {"/sdk/banner.aspx", "/sdk/inter.aspx", "/sdk/reward.aspx"})
-            server.answer(path, c.answer);
+            server.answer(path, answer);
         address = server.address();
         if (!c.closedPort) {
             start(true, address, 300);
@@ -244,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"SlowerThanTheTimeout", {200, "4~1", 1500}, false, kBanner, kFull, kFull},
                       FailureCase{"EmptyBody", {200, ""}, false, {}, kFull, {}},
                       FailureCase{"Garbage", {200, "<html>oops</html>"}, false, {}, kFull, {}},
-                      FailureCase{"OneMegabyte", {200, std::string(1 << 20, '3')}, false, kBanner, kFull, kFull}),
+                      FailureCase{"OneMegabyte", {200, "3"}, false, kBanner, kFull, kFull, 1 << 20}),
     [](const auto& info) { return std::string(info.param.name); });
 #pragma GCC diagnostic pop
 

@@ -1,5 +1,7 @@
 #include "CupcakePlayer.h"
 
+#include "ScreenLook.h"
+
 #include <algorithm>
 
 #include "customers/CustomerCore.h"
@@ -27,24 +29,6 @@ bool answersTaps(const fc::GameObject* o) {
 std::string shownPicture(const fc::GameObject* o) {
     auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
     return sr && sr->enabled() ? sr->sprite : std::string();
-}
-
-bool hasComponentNamed(const fc::GameObject* o, const char* className) {
-    for (auto& c : o->components())
-        if (!c->isDestroyed() && std::string(c->className()) == className) return true;
-    return false;
-}
-
-void collectAll(fc::GameObject* o, const char* className, std::vector<fc::GameObject*>& out) {
-    if (!o->activeInHierarchy()) return;
-    if (hasComponentNamed(o, className)) out.push_back(o);
-    for (auto* c : o->children()) collectAll(c, className, out);
-}
-
-std::vector<fc::GameObject*> allWith(const char* className) {
-    std::vector<fc::GameObject*> out;
-    for (auto* r : fc::Engine::get().roots()) collectAll(r, className, out);
-    return out;
 }
 
 // The station's button for a layer's picture, if it is out on the counter.
@@ -100,7 +84,7 @@ void CupcakePlayer::dragOnto(fc::GameObject* item, fc::GameObject* target, float
 
 fc::GameObject* CupcakePlayer::cupcakeInProgress() const {
     for (fc::GameObject* c : fc::GameObject::findAllWithTag("cupcake"))
-        if (hasComponentNamed(c, "cupCakeFunctionality")) return c;
+        if (screen::hasComponentNamed(c, "cupCakeFunctionality")) return c;
     return nullptr;
 }
 
@@ -121,14 +105,17 @@ bool CupcakePlayer::build(const std::array<std::string, 6>& layers) {
 }
 
 bool CupcakePlayer::pressPrompts() {
-    for (int k = 1; k <= 6; ++k) {
-        const std::string ok = "targetBoard/Target_" + std::to_string(k) + "/ok_btn";
+    // A button under a card that is not out does not show: a look by the card's name spares one by path.
+    static const std::string kCards[] = {"Target_1", "Target_2", "Target_3", "Target_4", "Target_5", "Target_6"};
+    for (const std::string& card : kCards) {
+        if (!fc::GameObject::find(card)) continue;
+        const std::string ok = "targetBoard/" + card + "/ok_btn";
         if (shown(ok)) {
             game_.tap(ok);
             return true;
         }
     }
-    if (shown("panel_tut/tut_welcome/ok")) {
+    if (fc::GameObject::find("tut_welcome") && shown("panel_tut/tut_welcome/ok")) {
         game_.tap("panel_tut/tut_welcome/ok");
         return true;
     }
@@ -163,7 +150,7 @@ bool CupcakePlayer::serveParked(const std::vector<Want>& wants) {
 }
 
 bool CupcakePlayer::serveDessert(const std::vector<Want>& wants) {
-    std::vector<fc::GameObject*> desserts = allWith("puddingCupcake");
+    std::vector<fc::GameObject*> desserts = screen::shownWith("puddingCupcake");
     for (const Want& w : wants) {
         if (w.dessert.empty() || !w.customer) continue;
         for (fc::GameObject* d : desserts) {

@@ -30,20 +30,10 @@ struct Counter {
     std::vector<fc::GameObject*> plates, rotis, fries, cups, candies;
 };
 
-void collect(fc::GameObject* o, Counter& out) {
-    if (!o->activeInHierarchy() || o->isDestroyed()) return;
-    if (hasComponentNamed(o, "rotiPlateFunctionality_saladBar")) out.plates.push_back(o);
-    if (hasComponentNamed(o, "rotiMakingFunctionality")) out.rotis.push_back(o);
-    if (hasComponentNamed(o, "frenchFryFunctionality_saladBar")) out.fries.push_back(o);
-    if (hasComponentNamed(o, "drinksFunctionality_saladBar")) out.cups.push_back(o);
-    if (hasComponentNamed(o, "pudding_saladBar")) out.candies.push_back(o);
-    for (auto* c : o->children()) collect(c, out);
-}
-
 Counter lookAtCounter() {
-    Counter c;
-    for (auto* r : fc::Engine::get().roots()) collect(r, c);
-    return c;
+    return {shownWith("rotiPlateFunctionality_saladBar"), shownWith("rotiMakingFunctionality"),
+            shownWith("frenchFryFunctionality_saladBar"), shownWith("drinksFunctionality_saladBar"),
+            shownWith("pudding_saladBar")};
 }
 
 bool isRotiDish(const std::string& n) { return n == "roti" || n.rfind("roti+", 0) == 0; }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "customers/CustomerCore.h"
 #include "customers/OrderServing.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Sprite.h"
@@ -42,10 +44,23 @@ inline bool pictureShown(const fc::GameObject* o) {
     return sr && sr->isActiveAndEnabled();
 }
 
-inline bool hasComponentNamed(const fc::GameObject* o, const char* className) {
+inline bool hasComponentNamed(const fc::GameObject* o, std::string_view className) {
     for (auto& c : o->components())
-        if (!c->isDestroyed() && std::string(c->className()) == className) return true;
+        if (!c->isDestroyed() && className == c->className()) return true;
     return false;
+}
+
+// Every shown object carrying a component of the class (as the engine spells it), in scene order. The
+// engine's index of components by class finds them without walking the whole scene.
+inline std::vector<fc::GameObject*> shownWith(std::string_view className) {
+    std::vector<fc::GameObject*> out;
+    for (fc::Component* c : fc::Engine::get().componentsOfClass(className)) {
+        fc::GameObject* o = c->gameObject();
+        if (o && !o->isDestroyed() && o->activeInHierarchy() && std::find(out.begin(), out.end(), o) == out.end())
+            out.push_back(o);
+    }
+    fc::GameObject::sortInSceneOrder(out);
+    return out;
 }
 
 // The shown waiting entries of every seated customer, lowest patience first (the customer most in a hurry).

@@ -1,5 +1,7 @@
 #include "SeaFoodPlayer.h"
 
+#include "ScreenLook.h"
+
 #include <algorithm>
 
 #include "customers/CustomerCore.h"
@@ -28,24 +30,10 @@ std::string picture(const fc::GameObject* o) {
     return sr ? sr->sprite : std::string();
 }
 
-bool has(const fc::GameObject* o, const char* className) {
-    for (auto& c : o->components())
-        if (!c->isDestroyed() && std::string(c->className()) == className) return true;
-    return false;
-}
-
-void collect(fc::GameObject* o, const char* className, std::vector<fc::GameObject*>& out) {
-    if (!o->activeInHierarchy()) return;
-    if (has(o, className)) out.push_back(o);
-    for (auto* c : o->children()) collect(c, className, out);
-}
+bool has(const fc::GameObject* o, const char* className) { return screen::hasComponentNamed(o, className); }
 
 // Every shown object carrying the component, in scene order.
-std::vector<fc::GameObject*> all(const char* className) {
-    std::vector<fc::GameObject*> out;
-    for (auto* r : fc::Engine::get().roots()) collect(r, className, out);
-    return out;
-}
+std::vector<fc::GameObject*> all(const char* className) { return screen::shownWith(className); }
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;

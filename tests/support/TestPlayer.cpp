@@ -49,19 +49,7 @@ struct Counter {
     std::vector<fc::GameObject*> desserts;  // dessert items lying on their bowls
 };
 
-void collect(fc::GameObject* o, Counter& out) {
-    if (!o->activeInHierarchy()) return;
-    if (hasComponentNamed(o, "breadPlateFunctionality")) out.plates.push_back(o);
-    if (hasComponentNamed(o, "drinks")) out.cups.push_back(o);
-    if (hasComponentNamed(o, "pudding")) out.desserts.push_back(o);
-    for (auto* c : o->children()) collect(c, out);
-}
-
-Counter lookAtCounter() {
-    Counter c;
-    for (auto* r : fc::Engine::get().roots()) collect(r, c);
-    return c;
-}
+Counter lookAtCounter() { return {shownWith("breadPlateFunctionality"), shownWith("drinks"), shownWith("pudding")}; }
 
 // A cup is ready when its picture is the ready drink (its making picture is gone).
 bool cupReady(const fc::GameObject* cup) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -40,16 +39,16 @@ private:
     };
     // A pair by the serials of its two colliders, lower first.
     using PairKey = std::pair<uint64_t, uint64_t>;
-    struct PairKeyHash {
-        size_t operator()(const PairKey& k) const {
-            return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
-        }
-    };
     static PairKey keyOf(const Pair& p);
+    static bool holds(const std::vector<PairKey>& sorted, const PairKey& k);
 
-    std::vector<Pair> pairs_;  // in delivery order
-    std::unordered_set<PairKey, PairKeyHash> pairKeys_;
-    std::vector<ContactOutline> outlines_;  // reused step to step
+    std::vector<Pair> pairs_;        // in delivery order
+    std::vector<PairKey> pairKeys_;  // the same pairs' keys, sorted
+    // Reused step to step.
+    std::vector<ContactOutline> outlines_;
+    std::vector<Collider2D*> cols_;
+    std::vector<uint32_t> byLeft_;
+    std::vector<std::pair<uint32_t, uint32_t>> found_;
 };
 
 }  // namespace fc

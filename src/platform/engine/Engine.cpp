@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "../prefs/Prefs.h"
@@ -22,16 +23,16 @@ namespace fc {
 namespace {
 Engine* gEngine = nullptr;
 
-std::vector<std::string_view> splitPath(std::string_view p) {
-    std::vector<std::string_view> parts;
+// Calls `take` with each non-empty part of a path, in order.
+template <class Take>
+void splitPath(std::string_view p, Take take) {
     while (!p.empty()) {
         auto s = p.find('/');
         auto part = p.substr(0, s);
-        if (!part.empty()) parts.push_back(part);
+        if (!part.empty()) take(part);
         if (s == std::string_view::npos) break;
         p = p.substr(s + 1);
     }
-    return parts;
 }
 }  // namespace
 
@@ -248,6 +249,7 @@ void Engine::componentAdded(Component* c) {
         updateListDirty_ = true;
     }
     if (dynamic_cast<Collider2D*>(c)) colliders_.push_back(c);
+    byClass_[c->className()].push_back(c);  // the newest serial: appending keeps the order
     if (hooks) toStart_.push_back(c);
     if (!SceneLoader::building() && c->owner_->activeInHierarchy_) awakeComponent(c);
 }
@@ -256,7 +258,23 @@ void Engine::componentEnabledChanged(Component* c) {
     if (c->destroyed_) {
         updateListDirty_ = true;
         collidersDirty_ = true;
+        unindexComponent(c);
     }
+}
+
+void Engine::unindexComponent(Component* c) {
+    auto it = byClass_.find(std::string_view(c->className()));
+    if (it == byClass_.end()) return;
+    auto& v = it->second;
+    auto at =
+        std::lower_bound(v.begin(), v.end(), c, [](Component* a, Component* b) { return a->serial_ < b->serial_; });
+    if (at != v.end() && *at == c) v.erase(at);
+}
+
+const std::vector<Component*>& Engine::componentsOfClass(std::string_view className) const {
+    static const std::vector<Component*> none;
+    auto it = byClass_.find(className);
+    return it == byClass_.end() ? none : it->second;
 }
 
 const std::vector<Component*>& Engine::colliders() {
@@ -308,6 +326,7 @@ void Engine::destroyNow(GameObject* o) {
         if (c->awoken_) c->onDestroy();
         c->destroyed_ = true;
         scheduler_->stopAll(c.get());
+        unindexComponent(c.get());
     }
     o->destroyed_ = true;
     updateListDirty_ = true;
@@ -320,6 +339,11 @@ void Engine::destroyNow(GameObject* o) {
     }
     indexErase(byName_[o->name_], o);
     indexErase(byTag_[o->tag_], o);
+    // The lists below hold components only: an object without any has nothing in them.
+    if (o->components_.empty()) {
+        objects_.erase(o);
+        return;
+    }
     toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), [o](Component* c) { return c->owner_ == o; }),
                    toStart_.end());
     updateList_.erase(
@@ -332,7 +356,7 @@ void Engine::destroyNow(GameObject* o) {
 }
 
 // Matches parts[i..] downwards from `from` (which matched parts[i-1]).
-void Engine::collectDown(GameObject* from, const std::vector<std::string_view>& parts, size_t i, bool activeOnly,
+void Engine::collectDown(GameObject* from, std::span<const std::string_view> parts, size_t i, bool activeOnly,
                          GameObject*& best) const {
     for (auto* c : from->children_) {
         if (c->destroyed_ || c->name_ != parts[i]) continue;
@@ -345,18 +369,32 @@ void Engine::collectDown(GameObject* from, const std::vector<std::string_view>& 
 }
 
 GameObject* Engine::find(std::string_view path, bool activeOnly) const {
-    auto parts = splitPath(path);
-    if (parts.empty()) return nullptr;
     auto listOf = [this](std::string_view n) -> const std::vector<GameObject*>* {
-        auto it = byName_.find(std::string(n));
+        auto it = byName_.find(n);
         return it == byName_.end() ? nullptr : &it->second;
     };
-    if (parts.size() == 1) {
-        if (auto* v = listOf(parts[0]))
+    auto firstOf = [&](std::string_view name) -> GameObject* {
+        if (auto* v = listOf(name))
             for (auto* o : *v)
                 if (!o->destroyed_ && (!activeOnly || o->activeInHierarchy_)) return o;
         return nullptr;
+    };
+    if (path.find('/') == std::string_view::npos) return path.empty() ? nullptr : firstOf(path);
+    // A path's parts are few: they are kept in place unless there are very many.
+    std::array<std::string_view, 16> inPlace;
+    size_t n = 0;
+    splitPath(path, [&](std::string_view part) {
+        if (n < inPlace.size()) inPlace[n] = part;
+        ++n;
+    });
+    std::span<const std::string_view> parts(inPlace.data(), std::min(n, inPlace.size()));
+    std::vector<std::string_view> many;
+    if (n > inPlace.size()) {
+        splitPath(path, [&](std::string_view part) { many.push_back(part); });
+        parts = many;
     }
+    if (parts.empty()) return nullptr;
+    if (parts.size() == 1) return firstOf(parts[0]);
     // Start from the rarest name on the path: match upwards to the tail's start, then downwards to its end.
     size_t pick = 0;
     const std::vector<GameObject*>* rare = nullptr;
@@ -368,7 +406,7 @@ GameObject* Engine::find(std::string_view path, bool activeOnly) const {
             pick = i;
         }
     }
-    std::vector<std::string_view> head(parts.begin(), parts.begin() + long(pick) + 1);
+    std::span<const std::string_view> head = parts.first(pick + 1);
     GameObject* best = nullptr;
     for (auto* o : *rare) {
         if (o->destroyed_ || !o->matchesPathTail(head)) continue;
@@ -382,7 +420,7 @@ GameObject* Engine::find(std::string_view path, bool activeOnly) const {
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it == byTag_.end()) return nullptr;
     for (auto* o : it->second)
         if (o->activeInHierarchy_ && !o->destroyed_) return o;
@@ -391,7 +429,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it == byTag_.end()) return out;
     for (auto* o : it->second)
         if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);

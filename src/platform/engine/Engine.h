@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -70,6 +71,9 @@ public:
     GameObject* find(std::string_view path, bool activeOnly) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // Live components of exactly this class (as className() spells it) on live objects, active or not, in
+    // creation order.
+    const std::vector<Component*>& componentsOfClass(std::string_view className) const;
     const std::vector<GameObject*>& roots() const { return roots_; }
     void addRoot(GameObject* o);
     void removeRoot(GameObject* o);
@@ -104,7 +108,8 @@ private:
     void sortUpdateList();
     static void indexInsert(std::vector<GameObject*>& v, GameObject* o);
     static void indexErase(std::vector<GameObject*>& v, GameObject* o);
-    void collectDown(GameObject* from, const std::vector<std::string_view>& parts, size_t i, bool activeOnly,
+    void unindexComponent(Component* c);
+    void collectDown(GameObject* from, std::span<const std::string_view> parts, size_t i, bool activeOnly,
                      GameObject*& best) const;
 
     EngineOptions opts_;
@@ -115,9 +120,17 @@ private:
 
     std::unordered_map<GameObject*, std::shared_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
+    // Looked up by string_view without building a string for every find.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <class V>
+    using NameMap = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
     // Name and tag lists are kept in creation order, so the first match is the first in scene order.
-    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
-    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    NameMap<std::vector<GameObject*>> byName_;
+    NameMap<std::vector<GameObject*>> byTag_;
+    NameMap<std::vector<Component*>> byClass_;  // by serial, like the lists above
 
     std::vector<Component*> toStart_;
     std::vector<Component*> updateList_;

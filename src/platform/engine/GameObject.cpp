@@ -114,15 +114,65 @@ GameObject* GameObject::child(std::string_view path) const {
     return const_cast<GameObject*>(cur == this ? nullptr : cur);
 }
 
+bool GameObject::inSceneOrder(const GameObject* a, const GameObject* b) {
+    if (a == b) return false;
+    auto depthOf = [](const GameObject* o) {
+        int d = 0;
+        for (; o->parent_; o = o->parent_) ++d;
+        return d;
+    };
+    int da = depthOf(a), db = depthOf(b);
+    const GameObject *x = a, *y = b;
+    for (; da > db; --da) x = x->parent_;
+    for (; db > da; --db) y = y->parent_;
+    if (x == y) return x == a;  // one holds the other: the holder comes first
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    for (const GameObject* s : x->parent_ ? x->parent_->children_ : Engine::get().roots()) {
+        if (s == x) return true;
+        if (s == y) return false;
+    }
+    return false;
+}
+
+void GameObject::sortInSceneOrder(std::vector<GameObject*>& objects) {
+    if (std::is_sorted(objects.begin(), objects.end(), inSceneOrder)) return;
+    std::stable_sort(objects.begin(), objects.end(), inSceneOrder);
+}
+
 std::string GameObject::path() const {
     std::string p = name_;
     for (auto* a = parent_; a; a = a->parent_) p = a->name_ + "/" + p;
     return p;
 }
 
+// The same sums and products as position() and lossyScale() made one after the other, in the same order:
+// from the root down.
+void GameObject::worldTransform(Vec3& position, Vec3& scale) const {
+    const GameObject* chain[32];
+    int n = 0;
+    const GameObject* above = this;
+    for (; above && n < 32; above = above->parent_) chain[n++] = above;
+    if (above) {  // deeper than the chain holds
+        above->worldTransform(position, scale);
+    } else {
+        --n;
+        position = chain[n]->localPosition_;
+        scale = chain[n]->localScale_;
+    }
+    while (n-- > 0) {
+        position = position + chain[n]->localPosition_.scaled(scale);
+        scale = chain[n]->localScale_.scaled(scale);
+    }
+}
+
 Vec3 GameObject::position() const {
     if (!parent_) return localPosition_;
-    return parent_->position() + localPosition_.scaled(parent_->lossyScale());
+    Vec3 p, s;
+    parent_->worldTransform(p, s);
+    return p + localPosition_.scaled(s);
 }
 
 void GameObject::setPosition(const Vec3& world) { localPosition_ = localUnder(parent_, world); }
@@ -158,7 +208,7 @@ Component* GameObject::findComponentWithMethod(const std::string& method) const 
     return nullptr;
 }
 
-bool GameObject::matchesPathTail(const std::vector<std::string_view>& parts) const {
+bool GameObject::matchesPathTail(std::span<const std::string_view> parts) const {
     const GameObject* cur = this;
     for (size_t i = parts.size(); i-- > 0;) {
         if (!cur || cur->name_ != parts[i]) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,8 @@ public:
     const Vec3& localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s) { localScale_ = s; }
     Vec3 lossyScale() const;
+    // position() and lossyScale() together, in one walk up the parents.
+    void worldTransform(Vec3& position, Vec3& scale) const;
     // A turn about the screen's axis, in degrees (positive counter-clockwise). It turns the object's own
     // picture about its centre; children keep their places (nothing in the game turns a parent of anything).
     float localAngle() const { return localAngle_; }
@@ -111,7 +114,11 @@ public:
     bool persistent() const { return persistent_; }
 
     uint64_t serial() const { return serial_; }
-    bool matchesPathTail(const std::vector<std::string_view>& parts) const;
+    bool matchesPathTail(std::span<const std::string_view> parts) const;
+    // Whether `a` comes before `b` in a walk of the scene from its roots: parents before their children,
+    // siblings in child order, roots in the order they were made roots.
+    static bool inSceneOrder(const GameObject* a, const GameObject* b);
+    static void sortInSceneOrder(std::vector<GameObject*>& objects);
 
 private:
     friend class Engine;

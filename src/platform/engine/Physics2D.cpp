@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_set>
 
 #include "Contacts.h"
 #include "Engine.h"
@@ -45,6 +44,11 @@ void bounds(const std::vector<Vec3>& p, float& x0, float& y0, float& x1, float& 
     }
 }
 bool liveCollider(const Component* c) { return c && !c->isDestroyed() && c->isActiveAndEnabled(); }
+bool within(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
 }  // namespace
 
 void ContactOutline::of(const Collider2D& c) {
@@ -85,11 +89,15 @@ bool BoxCollider2D::containsPoint(float wx, float wy) const {
 }
 
 void BoxCollider2D::worldPolygon(std::vector<Vec3>& out) const {
-    Vec3 p = gameObject()->position();
-    Vec3 s = gameObject()->lossyScale();
+    Vec3 p, s;
+    gameObject()->worldTransform(p, s);
     float cx = p.x + offset.x * s.x, cy = p.y + offset.y * s.y;
     float hw = std::fabs(size.x * s.x) / 2, hh = std::fabs(size.y * s.y) / 2;
-    out = {{cx - hw, cy - hh}, {cx + hw, cy - hh}, {cx + hw, cy + hh}, {cx - hw, cy + hh}};
+    out.resize(4);
+    out[0] = {cx - hw, cy - hh};
+    out[1] = {cx + hw, cy - hh};
+    out[2] = {cx + hw, cy + hh};
+    out[3] = {cx - hw, cy + hh};
 }
 
 void BoxCollider2D::describe(Fields& f) {
@@ -99,8 +107,8 @@ void BoxCollider2D::describe(Fields& f) {
 
 void PolygonCollider2D::worldPolygon(std::vector<Vec3>& out) const {
     out.clear();
-    Vec3 p = gameObject()->position();
-    Vec3 s = gameObject()->lossyScale();
+    Vec3 p, s;
+    gameObject()->worldTransform(p, s);
     for (size_t i = 0; i + 1 < points.size(); i += 2) out.push_back({p.x + points[i] * s.x, p.y + points[i + 1] * s.y});
 }
 
@@ -121,20 +129,14 @@ Collider2D* Physics2D::pick(float wx, float wy) {
         if (za != zb) return za < zb;
         return a->serial() > b->serial();
     };
-    // An open prompt takes the press: colliders under it get nothing.
-    std::vector<GameObject*> stack;
-    if (GameObject* prompt = topPrompt())
-        stack.push_back(prompt);
-    else
-        stack.assign(Engine::get().roots().rbegin(), Engine::get().roots().rend());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy()) continue;
-        for (auto& c : o->components())
-            if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && liveCollider(col) && col->containsPoint(wx, wy))
-                if (!best || better(col, best)) best = col;
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+    // An open prompt takes the press: colliders under it get nothing. `better` orders every pair (the serial
+    // breaks ties), so the engine's list of colliders serves as well as a walk of the scene.
+    GameObject* prompt = topPrompt();
+    for (Component* c : Engine::get().colliders()) {
+        auto* col = static_cast<Collider2D*>(c);
+        if (!liveCollider(col) || !col->containsPoint(wx, wy) || (best && !better(col, best))) continue;
+        if (prompt && !within(col->gameObject(), prompt)) continue;
+        best = col;
     }
     return best;
 }
@@ -159,7 +161,8 @@ void deliver(const std::shared_ptr<Component>& self, const std::shared_ptr<Compo
 }  // namespace
 
 void ContactTracker::update() {
-    std::vector<Collider2D*> cols;
+    std::vector<Collider2D*>& cols = cols_;
+    cols.clear();
     for (auto* c : Engine::get().colliders())
         if (liveCollider(c)) cols.push_back(static_cast<Collider2D*>(c));
     outlines_.resize(cols.size());
@@ -167,14 +170,15 @@ void ContactTracker::update() {
 
     // Sort and sweep along x: only colliders whose boxes share some x are tested. The pairs found are put back
     // in the order a test of every pair in creation order gives, so that contacts are delivered in that order.
-    std::vector<uint32_t> byLeft;
-    byLeft.reserve(cols.size());
+    std::vector<uint32_t>& byLeft = byLeft_;
+    byLeft.clear();
     for (uint32_t i = 0; i < cols.size(); ++i)
         if (!std::isnan(outlines_[i].x0) && !std::isnan(outlines_[i].x1)) byLeft.push_back(i);  // NaN meets nothing
     std::sort(byLeft.begin(), byLeft.end(), [this](uint32_t a, uint32_t b) {
         return outlines_[a].x0 < outlines_[b].x0 || (outlines_[a].x0 == outlines_[b].x0 && a < b);
     });
-    std::vector<std::pair<uint32_t, uint32_t>> found;
+    std::vector<std::pair<uint32_t, uint32_t>>& found = found_;
+    found.clear();
     for (size_t k = 0; k < byLeft.size(); ++k) {
         const ContactOutline& a = outlines_[byLeft[k]];
         for (size_t m = k + 1; m < byLeft.size() && outlines_[byLeft[m]].x0 <= a.x1; ++m) {
@@ -187,28 +191,30 @@ void ContactTracker::update() {
 
     std::vector<Pair> now;
     now.reserve(found.size());
-    std::unordered_set<PairKey, PairKeyHash> nowKeys;
+    std::vector<PairKey> nowKeys;
+    nowKeys.reserve(found.size());
     for (auto [i, j] : found) {
         now.push_back({cols[i]->shared_from_this(), cols[j]->shared_from_this(),
                        cols[i]->gameObject()->shared_from_this(), cols[j]->gameObject()->shared_from_this()});
-        nowKeys.insert(keyOf(now.back()));
+        nowKeys.push_back(keyOf(now.back()));
     }
+    std::sort(nowKeys.begin(), nowKeys.end());  // already in order: colliders are listed by serial
     std::vector<Pair> prev = std::exchange(pairs_, std::move(now));
-    std::unordered_set<PairKey, PairKeyHash> prevKeys = std::exchange(pairKeys_, std::move(nowKeys));
+    std::vector<PairKey> prevKeys = std::exchange(pairKeys_, std::move(nowKeys));
     // Callbacks see this step's pairs already stored; the copy keeps them alive whatever a callback destroys.
     const std::vector<Pair> current = pairs_;
     for (auto& p : prev)
-        if (!pairKeys_.contains(keyOf(p))) {
+        if (!holds(pairKeys_, keyOf(p))) {
             deliver(p.a, p.b, 0);
             deliver(p.b, p.a, 0);
         }
     for (auto& p : current)
-        if (!prevKeys.contains(keyOf(p))) {
+        if (!holds(prevKeys, keyOf(p))) {
             deliver(p.a, p.b, 1);
             deliver(p.b, p.a, 1);
         }
     for (auto& p : current)
-        if (prevKeys.contains(keyOf(p))) {
+        if (holds(prevKeys, keyOf(p))) {
             deliver(p.a, p.b, 2);
             deliver(p.b, p.a, 2);
         }
@@ -217,6 +223,10 @@ void ContactTracker::update() {
 ContactTracker::PairKey ContactTracker::keyOf(const Pair& p) {
     uint64_t a = p.a->serial(), b = p.b->serial();
     return {std::min(a, b), std::max(a, b)};
+}
+
+bool ContactTracker::holds(const std::vector<PairKey>& sorted, const PairKey& k) {
+    return std::binary_search(sorted.begin(), sorted.end(), k);
 }
 
 }  // namespace fc

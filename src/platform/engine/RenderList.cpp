@@ -61,8 +61,8 @@ std::string captionOf(const std::string& caption, const std::string& sprite) {
 }
 
 Rect worldRect(const GameObject& o, const Vec3& size) {
-    Vec3 p = o.position();
-    Vec3 s = o.lossyScale();
+    Vec3 p, s;
+    o.worldTransform(p, s);
     return {p.x, p.y, std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
 }
 
@@ -201,7 +201,8 @@ struct UiTarget {
     int sortingOrder = 0;
 };
 
-void collectTargets(GameObject& o, float wx, float wy, std::vector<UiTarget>& out) {
+// Whether a shown object takes a touch at the point: by its (first) Image when it has one, else by its Button.
+void targetAt(GameObject& o, float wx, float wy, std::vector<UiTarget>& out) {
     if (o.isDestroyed() || !o.activeInHierarchy()) return;
     Rect hit;
     bool candidate = false;
@@ -217,7 +218,6 @@ void collectTargets(GameObject& o, float wx, float wy, std::vector<UiTarget>& ou
         candidate = true;
     }
     if (candidate && hit.contains(wx, wy)) out.push_back({&o, order});
-    for (auto* ch : o.children()) collectTargets(*ch, wx, wy, out);
 }
 
 }  // namespace
@@ -271,12 +271,19 @@ GameObject* topPrompt() {
 }
 
 namespace {
-// The topmost target under the point among the subtrees given, passed on to its Button's object.
-GameObject* pickAmong(const std::vector<GameObject*>& scopes, float wx, float wy) {
-    std::vector<UiTarget> hits;
-    for (auto* r : scopes) collectTargets(*r, wx, wy, hits);
+// Every target in a subtree (a prompt or an overlay), in scene order.
+void targetsIn(GameObject& o, float wx, float wy, std::vector<UiTarget>& out) {
+    if (o.isDestroyed() || !o.activeInHierarchy()) return;
+    targetAt(o, wx, wy, out);
+    for (auto* ch : o.children()) targetsIn(*ch, wx, wy, out);
+}
+
+// The topmost of the targets, passed on to its Button's object, never out of the subtree it was found in.
+GameObject* topTarget(std::vector<UiTarget>& hits, const std::vector<GameObject*>& scopes) {
     if (hits.empty()) return nullptr;
-    // The last of the highest sorting order draws on top.
+    // Ties in sorting order go by scene order, as they draw; the last of the highest sorting order is on top.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const UiTarget& a, const UiTarget& b) { return GameObject::inSceneOrder(a.object, b.object); });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const UiTarget& a, const UiTarget& b) { return a.sortingOrder < b.sortingOrder; });
     GameObject* top = hits.back().object;
@@ -286,6 +293,12 @@ GameObject* pickAmong(const std::vector<GameObject*>& scopes, float wx, float wy
         if (std::find(scopes.begin(), scopes.end(), p) != scopes.end()) break;  // not out of its prompt
     }
     return top;
+}
+
+GameObject* pickAmong(const std::vector<GameObject*>& scopes, float wx, float wy) {
+    std::vector<UiTarget> hits;
+    for (auto* r : scopes) targetsIn(*r, wx, wy, hits);
+    return topTarget(hits, scopes);
 }
 }  // namespace
 
@@ -298,7 +311,16 @@ GameObject* pickUi(float wx, float wy) {
     // An open prompt takes the press: what lies under it gets nothing.
     std::vector<size_t> order = stackOrder(w);
     if (!order.empty()) return pickAmong({const_cast<GameObject*>(w.prompts[order.back()].root)}, wx, wy);
-    return pickAmong(Engine::get().roots(), wx, wy);
+    // Only objects with an Image or a Button take touches: the engine's index of components by class lists them
+    // without a walk of the whole scene.
+    std::vector<UiTarget> hits;
+    for (const char* cls : {Image::kClassName, Button::kClassName})
+        for (Component* c : Engine::get().componentsOfClass(cls)) {
+            GameObject* o = c->gameObject();
+            if (!o || std::any_of(hits.begin(), hits.end(), [o](const UiTarget& t) { return t.object == o; })) continue;
+            targetAt(*o, wx, wy, hits);
+        }
+    return topTarget(hits, {});
 }
 
 }  // namespace fc

@@ -22,6 +22,7 @@ using json = nlohmann::json;
 struct SceneLoader::Document {
     std::string file;
     json root;
+    mutable bool checked = false;  // a cached template does not change: one check is enough
 };
 
 namespace {
@@ -401,7 +402,10 @@ void SceneLoader::build(const DocumentPtr& doc) {
 
 GameObject* SceneLoader::instantiate(const std::string& templatePath, GameObject* parent, const Vec3* position) {
     auto doc = loadTemplate(templatePath);
-    checkObject(doc->root, doc->file, 0);
+    if (!doc->checked) {
+        checkObject(doc->root, doc->file, 0);
+        doc->checked = true;
+    }
     Builder b;
     GameObject* root;
     {

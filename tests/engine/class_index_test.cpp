@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine_test_support.h"
+#include "platform/engine/Resources.h"
+
+using namespace fc;
+
+namespace {
+
+class Marker : public Component {
+    FC_COMPONENT(Marker)
+};
+FC_REGISTER_COMPONENT(Marker)
+
+// Derived from Marker under a class name of its own: it is listed under its own name only.
+class SpecialMarker : public Marker {
+    FC_COMPONENT(SpecialMarker)
+};
+FC_REGISTER_COMPONENT(SpecialMarker)
+
+std::vector<std::string> ownersOf(std::string_view className) {
+    std::vector<std::string> out;
+    for (Component* c : Engine::get().componentsOfClass(className)) out.push_back(c->gameObject()->name());
+    return out;
+}
+
+GameObject* marked(const std::string& name, GameObject* parent = nullptr) {
+    auto* o = GameObject::create(name, parent);
+    o->addComponent<Marker>();
+    return o;
+}
+
+std::vector<std::string> namesOf(const std::vector<GameObject*>& objects) {
+    std::vector<std::string> out;
+    for (auto* o : objects) out.push_back(o->name());
+    return out;
+}
+
+}  // namespace
+
+// The list a step's look at the counter relies on: every live component of the class, hidden or shown, in
+// creation order, with destroyed ones gone at once and objects made later (a new customer, a cash note) added.
+TEST(ClassIndex, ListsLiveComponentsOfExactlyTheClassInCreationOrder) {
+    BareEngine e;
+    auto* a = marked("a");
+    auto* hidden = marked("hidden");
+    hidden->setActive(false);
+    auto* b = marked("b", a);
+    GameObject::create("special")->addComponent<SpecialMarker>();
+    EXPECT_EQ(ownersOf("Marker"), (std::vector<std::string>{"a", "hidden", "b"}));
+    EXPECT_EQ(ownersOf("SpecialMarker"), (std::vector<std::string>{"special"}));
+    EXPECT_TRUE(ownersOf("NoSuchClass").empty());
+
+    GameObject::destroyComponent(b->getComponent<Marker>());
+    EXPECT_EQ(ownersOf("Marker"), (std::vector<std::string>{"a", "hidden"})) << "a removed component goes at once";
+    b->addComponent<Marker>();
+    marked("later");
+    EXPECT_EQ(ownersOf("Marker"), (std::vector<std::string>{"a", "hidden", "b", "later"}));
+
+    GameObject::destroy(a);  // takes its child with it at the end of the step
+    EXPECT_EQ(ownersOf("Marker").size(), 4u) << "a destroy takes effect at the end of the step";
+    e.step();
+    EXPECT_EQ(ownersOf("Marker"), (std::vector<std::string>{"hidden", "later"}));
+}
+
+TEST(ClassIndex, TemplateInstancesAndSceneUnloadsKeepTheListTrue) {
+    BareEngine e("engine_a");
+    const size_t inScene = Engine::get().componentsOfClass("Recorder").size();
+    for (int i = 0; i < 3; ++i) Resources::instantiate("box");
+    size_t boxes = 0;
+    for (Component* c : Engine::get().componentsOfClass("Recorder")) {
+        EXPECT_FALSE(c->isDestroyed());
+        boxes += c->gameObject()->name() == "box";
+    }
+    EXPECT_EQ(boxes, 3u);
+    EXPECT_EQ(Engine::get().componentsOfClass("Recorder").size(), inScene + 3);
+    EXPECT_EQ(Engine::get().componentsOfClass("BoxCollider2D").size(), 3u) << "one on each box's lid";
+    e.engine->loadSceneNow("engine_b");
+    for (Component* c : Engine::get().componentsOfClass("Recorder"))
+        EXPECT_NE(c->gameObject()->name(), "box") << "an unloaded scene leaves nothing listed";
+    EXPECT_TRUE(Engine::get().componentsOfClass("BoxCollider2D").empty());
+}
+
+// Scene order is a walk from the roots: parents before children, siblings in child order. An object moved
+// to another parent goes last among its new siblings, whenever it was made.
+TEST(SceneOrder, FollowsTheHierarchyNotCreationOrder) {
+    BareEngine e;
+    auto* first = GameObject::create("first");
+    auto* second = GameObject::create("second");
+    auto* deep = GameObject::create("deep", GameObject::create("firstChild", first));
+    auto* moved = GameObject::create("moved");  // made last, then put under the first root
+    moved->setParent(first);
+    auto* secondChild = GameObject::create("secondChild", second);
+    auto* reRooted = GameObject::create("reRooted", second);
+    reRooted->setParent(nullptr);  // a root again: after every other root
+
+    struct Case {
+        GameObject *a, *b;
+        bool before;
+    };
+    const Case cases[] = {
+        {first, second, true},         {second, first, false}, {first, deep, true},        {deep, first, false},
+        {deep, moved, true},           {moved, second, true},  {moved, secondChild, true}, {reRooted, second, false},
+        {secondChild, reRooted, true}, {first, first, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameObject::inSceneOrder(c.a, c.b), c.before) << c.a->name() << " before " << c.b->name();
+
+    std::vector<GameObject*> all = {reRooted, secondChild, moved, second, deep, first};
+    GameObject::sortInSceneOrder(all);
+    EXPECT_EQ(namesOf(all), (std::vector<std::string>{"first", "deep", "moved", "second", "secondChild", "reRooted"}));
+}
+
+// Paths are matched by their tail however many parts they have.
+TEST(Objects, FindTakesLongPaths) {
+    BareEngine e;
+    GameObject* at = nullptr;
+    std::string full;
+    for (int i = 0; i < 20; ++i) {
+        at = GameObject::create("n" + std::to_string(i), at);
+        full += (i ? "/" : "") + at->name();
+    }
+    EXPECT_EQ(GameObject::find(full), at);
+    EXPECT_EQ(GameObject::find("/" + full + "/"), at) << "empty parts are skipped";
+    EXPECT_EQ(GameObject::find("n17/n18/n19"), at);
+    EXPECT_EQ(GameObject::find("n0/" + full), nullptr) << "more parts than the object's path";
+    EXPECT_EQ(GameObject::find("n3/n5"), nullptr);
+    EXPECT_EQ(GameObject::find("///"), nullptr);
+    EXPECT_EQ(GameObject::find(""), nullptr);
+}
