@@ -7,13 +7,12 @@ Expects a build with the benchmarks (cmake -DFC_BUILD_BENCH=ON; the README's fig
 Prints one line per row, each a median with its spread and the load average when the row was taken. Rows:
 engine, prefs, level (the Google Benchmark programs, medians of --repetitions), process (the headless whole
 process, median of 15), window (first frame and start screen saved, with SDL alone beside them, via
-bench/cold_start.py; needs Xvfb), campaign and every_level (CPU seconds of the fresh-install campaign and of the
-every-level test, median of 3).
+bench/cold_start.py; needs Xvfb), scenes (the longest frame while each scene opens, bench/scene_open.py) and
+campaign (CPU seconds of the fresh-install campaign and of the every-level test, bench/campaign_time.py).
 """
 import argparse
 import json
 import os
-import resource
 import statistics
 import subprocess
 import sys
@@ -44,15 +43,6 @@ def google_benchmark(binary, repetitions):
         shown = ", ".join(f"{k} {v * 1e6:.2f} us" if k == "per_step" else f"{k} {v:.0f}" for k, v in extra.items())
         print(f"  {b['run_name']}: {b['real_time']:.3f} {b['time_unit']} real, {b['cpu_time']:.3f} "
               f"{b['time_unit']} CPU" + (f"; {shown}" if shown else ""))
-
-
-def cpu_seconds_of(cmd, **kw):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    t0 = time.perf_counter()
-    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
-    wall = time.perf_counter() - t0
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime), wall
 
 
 def headless_process(build, runs):
@@ -93,25 +83,13 @@ def window(build, runs):
 
 
 def campaign(build, runs):
-    data = tempfile.mkdtemp(prefix="fc-campaign-")
-    cpu, wall = [], []
-    for i in range(runs):
-        c, w = cpu_seconds_of([os.path.join(build, "fc-campaign"), "--seed", "1", "--data-dir",
-                               os.path.join(data, str(i))])
-        cpu.append(c)
-        wall.append(w)
-    print(f"  fc-campaign --seed 1 (all four restaurants): {spread(cpu, 's CPU', 1)}, "
-          f"{statistics.median(wall):.1f} s wall; {load()}")
+    subprocess.run([sys.executable, os.path.join(ROOT, "bench", "campaign_time.py"), "--build", build, "--runs",
+                    str(runs)], check=True)
 
 
-def every_level(build, runs):
-    cpu, wall = [], []
-    for _ in range(runs):
-        c, w = cpu_seconds_of([os.path.join(build, "fc_tests"), "--gtest_filter=All/*"], cwd=build)
-        cpu.append(c)
-        wall.append(w)
-    print(f"  every-level test (230 levels, one process): {spread(cpu, 's CPU', 1)}, "
-          f"{statistics.median(wall):.1f} s wall; {load()}")
+def scene_open(build):
+    subprocess.run([sys.executable, os.path.join(ROOT, "bench", "scene_open.py"), "--binary",
+                    os.path.join(build, "fourcounters")], check=True)
 
 
 def main():
@@ -119,7 +97,7 @@ def main():
     ap.add_argument("--build", default=os.path.join(ROOT, "build-release"))
     ap.add_argument("--repetitions", type=int, default=15)
     ap.add_argument("--runs", type=int, default=31, help="window launches of each kind")
-    ap.add_argument("--only", default="engine,prefs,level,process,window,campaign,every_level")
+    ap.add_argument("--only", default="engine,prefs,level,process,window,scenes,campaign")
     a = ap.parse_args()
     rows = a.only.split(",")
     print(f"perf table, build {a.build}; {load()}")
@@ -133,12 +111,12 @@ def main():
     if "window" in rows:
         print("window:")
         window(a.build, a.runs)
+    if "scenes" in rows:
+        print("scenes opening:")
+        scene_open(a.build)
     if "campaign" in rows:
-        print("campaign:")
+        print("campaign and every-level test:")
         campaign(a.build, 3)
-    if "every_level" in rows:
-        print("every level:")
-        every_level(a.build, 3)
 
 
 if __name__ == "__main__":
