@@ -262,6 +262,13 @@ void Engine::componentEnabledChanged(Component* c) {
     }
 }
 
+void Engine::markChanged(GameObject* o) {
+    auto at = std::find(marked_.begin(), marked_.end(), o);
+    bool marked = o->modal_ || o->overlay_;
+    if (marked && at == marked_.end()) marked_.push_back(o);
+    if (!marked && at != marked_.end()) marked_.erase(at);
+}
+
 void Engine::unindexComponent(Component* c) {
     auto it = byClass_.find(std::string_view(c->className()));
     if (it == byClass_.end()) return;
@@ -339,6 +346,7 @@ void Engine::destroyNow(GameObject* o) {
     }
     indexErase(byName_[o->name_], o);
     indexErase(byTag_[o->tag_], o);
+    if (o->modal_ || o->overlay_) marked_.erase(std::remove(marked_.begin(), marked_.end(), o), marked_.end());
     // The lists below hold components only: an object without any has nothing in them.
     if (o->components_.empty()) {
         objects_.erase(o);

@@ -75,6 +75,10 @@ public:
     // creation order.
     const std::vector<Component*>& componentsOfClass(std::string_view className) const;
     const std::vector<GameObject*>& roots() const { return roots_; }
+    // Objects marked as prompts or as the overlay, live ones only: few, so finding the open prompts walks only
+    // their subtrees.
+    const std::vector<GameObject*>& markedObjects() const { return marked_; }
+    void markChanged(GameObject* o);
     void addRoot(GameObject* o);
     void removeRoot(GameObject* o);
     size_t objectCount() const { return objects_.size(); }
@@ -120,6 +124,7 @@ private:
 
     std::unordered_map<GameObject*, std::shared_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
+    std::vector<GameObject*> marked_;
     // Looked up by string_view without building a string for every find.
     struct NameHash {
         using is_transparent = void;

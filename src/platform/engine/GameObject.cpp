@@ -50,10 +50,10 @@ void GameObject::refreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
-        if (now) shownAtStep_ = Engine::get().stepCount();
-        if (now)
+        if (now) {
+            shownAtStep_ = Engine::get().stepCount();
             Engine::get().objectActivated(this);
-        else
+        } else
             Engine::get().objectDeactivated(this);
     }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
@@ -112,6 +112,16 @@ GameObject* GameObject::child(std::string_view path) const {
         cur = next;
     }
     return const_cast<GameObject*>(cur == this ? nullptr : cur);
+}
+
+void GameObject::setModal(bool m) {
+    modal_ = m;
+    Engine::get().markChanged(this);
+}
+
+void GameObject::setOverlay(bool o) {
+    overlay_ = o;
+    Engine::get().markChanged(this);
 }
 
 bool GameObject::inSceneOrder(const GameObject* a, const GameObject* b) {

@@ -37,11 +37,11 @@ public:
     // A prompt: while it is shown it is drawn over everything that is not part of it, and the topmost one
     // takes every press (only its own buttons and colliders answer).
     bool modal() const { return modal_; }
-    void setModal(bool m) { modal_ = m; }
+    void setModal(bool m);
     // Drawn over every prompt and answers presses on its own buttons whatever prompt is open (the developer
     // test panel).
     bool overlay() const { return overlay_; }
-    void setOverlay(bool o) { overlay_ = o; }
+    void setOverlay(bool o);
     // The step at which the object last became active in the hierarchy: a prompt opened later lies on top.
     uint64_t shownAtStep() const { return shownAtStep_; }
 

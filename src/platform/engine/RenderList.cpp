@@ -180,12 +180,28 @@ std::vector<size_t> stackOrder(const Walk& w) {
     return order;
 }
 
-Walk walkScene(std::vector<DrawItem>* out, std::vector<int>* owners) {
+Walk walkScene(std::vector<DrawItem>* out, std::vector<int>* owners) {  // everything, for drawing
     Walk w;
     w.out = out;
     w.owners = owners;
     if (Engine::exists())
         for (auto* r : Engine::get().roots()) collect(*r, w, kNoPrompt);
+    return w;
+}
+
+// The open prompts and the overlay without a walk of the whole scene: the subtrees of the marked objects that no
+// other marked object holds, in scene order, give what a walk from the roots gives.
+Walk walkMarked() {
+    Walk w;
+    if (!Engine::exists()) return w;
+    std::vector<GameObject*> tops;
+    for (GameObject* o : Engine::get().markedObjects()) {
+        bool held = false;
+        for (const GameObject* p = o->parent(); p && !held; p = p->parent()) held = p->modal() || p->overlay();
+        if (!held) tops.push_back(o);
+    }
+    GameObject::sortInSceneOrder(tops);
+    for (auto* o : tops) collect(*o, w, kNoPrompt);
     return w;
 }
 
@@ -259,7 +275,7 @@ std::vector<DrawItem> collectDrawItems() {
 }
 
 std::vector<GameObject*> openPrompts() {
-    Walk w = walkScene(nullptr, nullptr);
+    Walk w = walkMarked();
     std::vector<GameObject*> out;
     for (size_t i : stackOrder(w)) out.push_back(const_cast<GameObject*>(w.prompts[i].root));
     return out;
@@ -304,7 +320,7 @@ GameObject* pickAmong(const std::vector<GameObject*>& scopes, float wx, float wy
 
 GameObject* pickUi(float wx, float wy) {
     if (!Engine::exists()) return nullptr;
-    Walk w = walkScene(nullptr, nullptr);
+    Walk w = walkMarked();
     std::vector<GameObject*> overlays;
     for (auto* o : w.overlays) overlays.push_back(const_cast<GameObject*>(o));
     if (GameObject* hit = pickAmong(overlays, wx, wy)) return hit;
