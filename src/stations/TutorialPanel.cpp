@@ -8,9 +8,13 @@
 bool TutorialPanel::on(const char* flag) { return prefFlag(flag); }
 void TutorialPanel::set(const char* flag, bool value) { setPrefFlag(flag, value); }
 
+namespace {
+constexpr const char* kPanel = "Panel_tutorial";
+}
+
 fc::GameObject* TutorialPanel::hint(const std::string& path) {
-    fc::GameObject* panel = fc::GameObject::find("Panel_tutorial");
-    if (!panel) panel = fc::GameObject::findAny("Panel_tutorial");
+    fc::GameObject* panel = fc::GameObject::find(kPanel);
+    if (!panel) panel = fc::GameObject::findAny(kPanel);
     return panel ? panel->child(path) : nullptr;
 }
 
@@ -18,7 +22,7 @@ void TutorialPanel::show(const std::string& path) {
     fc::GameObject* shown = hint(path);
     if (!shown) return;
     // A step's hint replaces the one before: the panel shows one bubble at a time.
-    if (shown->parent() && shown->parent()->name() == "Panel_tutorial")
+    if (shown->parent() && shown->parent()->name() == kPanel)
         for (fc::GameObject* other : shown->parent()->children())
             if (other != shown) other->setActive(false);
     shown->setActive(true);

@@ -452,9 +452,7 @@ namespace {
 bool uncovered(const fc::GameObject& o) {
     // A prompt that opens over the button (an ad loading) takes the press: a player waits for it to go.
     const fc::GameObject* top = fc::topPrompt();
-    for (const fc::GameObject* a = &o; a && top; a = a->parent())
-        if (a == top) return true;
-    return !top;
+    return !top || o.isWithin(top);
 }
 }  // namespace
 

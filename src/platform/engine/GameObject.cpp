@@ -114,6 +114,12 @@ GameObject* GameObject::child(std::string_view path) const {
     return const_cast<GameObject*>(cur == this ? nullptr : cur);
 }
 
+bool GameObject::isWithin(const GameObject* root) const {
+    for (const GameObject* a = this; a; a = a->parent_)
+        if (a == root) return true;
+    return false;
+}
+
 void GameObject::setModal(bool m) {
     modal_ = m;
     Engine::get().markChanged(this);

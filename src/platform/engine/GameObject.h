@@ -46,6 +46,8 @@ public:
     uint64_t shownAtStep() const { return shownAtStep_; }
 
     GameObject* parent() const { return parent_; }
+    // Whether this object is `root` or lies somewhere under it.
+    bool isWithin(const GameObject* root) const;
     void setParent(GameObject* p, bool worldPositionStays = true);
     const std::vector<GameObject*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }

@@ -44,11 +44,6 @@ void bounds(const std::vector<Vec3>& p, float& x0, float& y0, float& x1, float& 
     }
 }
 bool liveCollider(const Component* c) { return c && !c->isDestroyed() && c->isActiveAndEnabled(); }
-bool within(const GameObject* o, const GameObject* root) {
-    for (; o; o = o->parent())
-        if (o == root) return true;
-    return false;
-}
 }  // namespace
 
 void ContactOutline::of(const Collider2D& c) {
@@ -135,7 +130,7 @@ Collider2D* Physics2D::pick(float wx, float wy) {
     for (Component* c : Engine::get().colliders()) {
         auto* col = static_cast<Collider2D*>(c);
         if (!liveCollider(col) || !col->containsPoint(wx, wy) || (best && !better(col, best))) continue;
-        if (prompt && !within(col->gameObject(), prompt)) continue;
+        if (prompt && !col->gameObject()->isWithin(prompt)) continue;
         best = col;
     }
     return best;

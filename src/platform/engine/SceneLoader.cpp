@@ -294,12 +294,6 @@ struct Builder {
         return o;
     }
 
-    static bool inScope(GameObject* o, GameObject* scope) {
-        for (auto* a = o; a; a = a->parent())
-            if (a == scope) return true;
-        return false;
-    }
-
     GameObject* resolve(const std::string& path, GameObject* scope) {
         // A template's own objects come first, then the first match in the scene.
         GameObject* best = nullptr;
@@ -315,7 +309,7 @@ struct Builder {
         if (scope) {
             if (parts.size() == 1 && scope->name() == parts[0]) return scope;
             for (auto* o : created)
-                if (o->matchesPathTail(parts) && inScope(o, scope) && !o->isDestroyed()) return o;
+                if (o->matchesPathTail(parts) && o->isWithin(scope) && !o->isDestroyed()) return o;
         }
         best = Engine::get().find(path, false);
         return best;
