@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "FrameClock.h"
+
 namespace fc {
 namespace {
 
@@ -119,7 +121,6 @@ double ArtCache::expectedMs(const Raster& r) const {
 bool ArtCache::upload(Raster& r, double budgetMs) {
     SDL_Surface* s = r.surface;
     if (!s) return true;
-    const double freq = double(SDL_GetPerformanceFrequency());
     const Uint64 t0 = SDL_GetPerformanceCounter();
     if (!r.texture) {
         r.texture = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
@@ -127,7 +128,7 @@ bool ArtCache::upload(Raster& r, double budgetMs) {
     }
     const int strip = std::max(1, kStripPixels / std::max(1, s->w));
     for (bool first = true; r.rowsDone < s->h; first = false) {
-        double spent = double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+        double spent = msSince(t0);
         if (budgetMs >= 0 && !first && spent + expectedMs(r) > budgetMs) return false;
         const int rows = std::min(strip, s->h - r.rowsDone);
         const SDL_Rect area{0, r.rowsDone, s->w, rows};
@@ -138,7 +139,7 @@ bool ArtCache::upload(Raster& r, double budgetMs) {
             r.texture = nullptr;
             return true;
         }
-        double took = double(SDL_GetPerformanceCounter() - a) * 1000.0 / freq;
+        double took = msSince(a);
         msPerMegapixel_ = 0.7 * msPerMegapixel_ + 0.3 * took * 1e6 / (double(rows) * double(s->w));
         r.rowsDone += rows;
     }
@@ -151,13 +152,12 @@ void ArtCache::collect(double budgetMs) {
         std::lock_guard lock(mutex_);
         ready.swap(done_);
     }
-    const double freq = double(SDL_GetPerformanceFrequency());
     const Uint64 t0 = SDL_GetPerformanceCounter();
     size_t i = 0;
     for (; i < ready.size(); ++i) {
         double left = budgetMs;
         if (budgetMs >= 0) {
-            left -= double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+            left -= msSince(t0);
             // The first of the frame always makes headway; the others start when they are expected to fit.
             if (i > 0 && (left <= 0 || expectedMs(ready[i]) > left)) break;
         }

@@ -21,6 +21,7 @@
 #include "../prefs/Prefs.h"
 #include "ArtCache.h"
 #include "DesktopAudio.h"
+#include "FrameClock.h"
 #include "Letterbox.h"
 #include "SceneRenderer.h"
 #include "TextCache.h"
@@ -80,9 +81,8 @@ public:
     // The time since the last mark goes to `part` of the frame under way.
     void mark(Part part) {
         if (!on()) return;
-        Uint64 now = SDL_GetPerformanceCounter();
-        parts_[part] += double(now - last_) * 1000.0 / double(SDL_GetPerformanceFrequency());
-        last_ = now;
+        parts_[part] += msSince(last_);
+        last_ = SDL_GetPerformanceCounter();
     }
     void presented() {
         if (!on()) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../engine/Log.h"
+#include "FrameClock.h"
 
 namespace fc {
 namespace {
@@ -62,7 +63,7 @@ const TextCache::Text* TextCache::get(const std::string& text, int pixelSize) {
     struct Spent {  // every way out counts, a new font size included
         double& ms;
         Uint64 t0;
-        ~Spent() { ms += double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
+        ~Spent() { ms += msSince(t0); }
     } spent{spentMs_, t0};
     TTF_Font* f = font(pixelSize);
     if (!f) return nullptr;
