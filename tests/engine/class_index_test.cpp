@@ -66,6 +66,51 @@ TEST(ClassIndex, ListsLiveComponentsOfExactlyTheClassInCreationOrder) {
     EXPECT_EQ(ownersOf("Marker"), (std::vector<std::string>{"hidden", "later"}));
 }
 
+// A walk over the list may remove and add components of the class (a look at the counter that serves a customer,
+// a player that taps what it walks): every component there when the walk began and still there when its turn
+// comes is visited once, the ones made during the walk wait for the next walk.
+TEST(ClassIndex, AWalkThatDestroysAndAddsComponentsOfTheClassVisitsEachOneOnce) {
+    struct Case {
+        const char* what;
+        int destroyAhead;  // at the first item, destroy the component this many places further on (0: none)
+        bool destroyVisited;
+        std::vector<std::string> visited;
+    };
+    const Case cases[] = {
+        {"each visited one destroyed", 0, true, {"a", "b", "c", "d"}},
+        {"one further on destroyed", 2, false, {"a", "b", "d"}},
+        {"both", 2, true, {"a", "b", "d"}},
+    };
+    for (const Case& c : cases) {
+        BareEngine e;
+        for (const char* n : {"a", "b", "c", "d"}) marked(n);
+        std::vector<std::string> visited;
+        std::vector<Component*> all;
+        for (Component* m : Engine::get().componentsOfClass("Marker")) all.push_back(m);
+        size_t liveInside = 0;
+        int added = 0;
+        for (Component* m : Engine::get().componentsOfClass("Marker")) {
+            visited.push_back(m->gameObject()->name());
+            if (visited.size() == 1 && c.destroyAhead) GameObject::destroyComponent(all[size_t(c.destroyAhead)]);
+            if (c.destroyVisited) GameObject::destroyComponent(m);
+            // Enough new ones that the list has to grow while it is walked.
+            for (int i = 0; i < 40; ++i) marked("new" + std::to_string(added++));
+            if (visited.size() == 1)
+                for (Component* inner : Engine::get().componentsOfClass("Marker")) {
+                    EXPECT_FALSE(inner->isDestroyed()) << c.what << ": a walk inside the walk";
+                    ++liveInside;
+                }
+        }
+        EXPECT_EQ(visited, c.visited) << c.what;
+        const size_t gone = (c.destroyAhead ? 1 : 0) + (c.destroyVisited ? c.visited.size() : 0);
+        EXPECT_EQ(liveInside, 4 - (c.destroyAhead ? 1 : 0) - (c.destroyVisited ? 1 : 0) + 40) << c.what;
+        std::vector<std::string> after = ownersOf("Marker");
+        EXPECT_EQ(after.size(), 4 - gone + size_t(added)) << c.what;
+        EXPECT_EQ(Engine::get().componentsOfClass("Marker").size(), after.size()) << c.what;
+        for (Component* m : Engine::get().componentsOfClass("Marker")) EXPECT_FALSE(m->isDestroyed()) << c.what;
+    }
+}
+
 TEST(ClassIndex, TemplateInstancesAndSceneUnloadsKeepTheListTrue) {
     BareEngine e("engine_a");
     const size_t inScene = Engine::get().componentsOfClass("Recorder").size();

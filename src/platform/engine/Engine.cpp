@@ -6,6 +6,7 @@
 
 #include "../prefs/Prefs.h"
 #include "../ui/Button.h"
+#include "../ui/Image.h"
 #include "Audio.h"
 #include "Contacts.h"
 #include "Device.h"
@@ -249,7 +250,8 @@ void Engine::componentAdded(Component* c) {
         updateListDirty_ = true;
     }
     if (dynamic_cast<Collider2D*>(c)) colliders_.push_back(c);
-    byClass_[c->className()].push_back(c);  // the newest serial: appending keeps the order
+    byClass_[c->className()].add(c);  // the newest serial: appending keeps the order
+    if (dynamic_cast<Image*>(c) || dynamic_cast<Button*>(c)) uiTargets_.add(c);
     if (hooks) toStart_.push_back(c);
     if (!SceneLoader::building() && c->owner_->activeInHierarchy_) awakeComponent(c);
 }
@@ -271,17 +273,32 @@ void Engine::markChanged(GameObject* o) {
 
 void Engine::unindexComponent(Component* c) {
     auto it = byClass_.find(std::string_view(c->className()));
-    if (it == byClass_.end()) return;
-    auto& v = it->second;
-    auto at =
-        std::lower_bound(v.begin(), v.end(), c, [](Component* a, Component* b) { return a->serial_ < b->serial_; });
-    if (at != v.end() && *at == c) v.erase(at);
+    if (it != byClass_.end()) it->second.remove(c);
+    uiTargets_.remove(c);
 }
 
-const std::vector<Component*>& Engine::componentsOfClass(std::string_view className) const {
-    static const std::vector<Component*> none;
+ComponentList::Walk Engine::componentsOfClass(std::string_view className) {
     auto it = byClass_.find(className);
-    return it == byClass_.end() ? none : it->second;
+    return ComponentList::Walk(it == byClass_.end() ? nullptr : &it->second);
+}
+
+void ComponentList::add(Component* c) { entries_.push_back({c->serial(), c}); }
+
+void ComponentList::remove(Component* c) {
+    auto at = std::lower_bound(entries_.begin(), entries_.end(), c->serial(),
+                               [](const Entry& e, uint64_t serial) { return e.serial < serial; });
+    if (at == entries_.end() || at->component != c) return;
+    if (walks_ == 0) {
+        entries_.erase(at);
+    } else {  // a walk holds an index into the list: leave a hole for it to skip
+        at->component = nullptr;
+        ++holes_;
+    }
+}
+
+void ComponentList::compact() {
+    std::erase_if(entries_, [](const Entry& e) { return !e.component; });
+    holes_ = 0;
 }
 
 const std::vector<Component*>& Engine::colliders() {

@@ -24,6 +24,69 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Components kept in creation order, safe to walk while the walk changes them: one removed during a walk is
+// skipped and dropped once the last walk of the list has ended; one added during a walk joins the list, but
+// walks already under way end where they began. Walks are cheap: no copy is made.
+class ComponentList {
+public:
+    struct Entry {
+        uint64_t serial;
+        Component* component;  // nullptr: removed while the list was walked
+    };
+    void add(Component* c);
+    void remove(Component* c);
+    size_t size() const { return entries_.size() - holes_; }
+
+    class Walk;
+
+private:
+    void compact();
+    std::vector<Entry> entries_;
+    size_t holes_ = 0;
+    int walks_ = 0;
+};
+
+// One walk of a ComponentList, for range-for; lives for the loop.
+class ComponentList::Walk {
+public:
+    explicit Walk(ComponentList* list) : list_(list), end_(list ? list->entries_.size() : 0) {
+        if (list_) ++list_->walks_;
+    }
+    ~Walk() {
+        if (list_ && --list_->walks_ == 0 && list_->holes_) list_->compact();
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+    class iterator {
+    public:
+        Component* operator*() const { return list_->entries_[i_].component; }
+        iterator& operator++() {
+            ++i_;
+            skip();
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return i_ == o.i_; }
+
+    private:
+        friend class Walk;
+        iterator(const ComponentList* list, size_t i, size_t end) : list_(list), i_(i), end_(end) { skip(); }
+        void skip() {
+            while (i_ < end_ && !list_->entries_[i_].component) ++i_;
+        }
+        const ComponentList* list_;
+        size_t i_, end_;
+    };
+    iterator begin() const { return {list_, 0, end_}; }
+    iterator end() const { return {list_, end_, end_}; }
+    size_t size() const { return list_ ? list_->size() : 0; }
+    bool empty() const { return size() == 0; }
+
+private:
+    ComponentList* list_;
+    size_t end_;
+};
+
 struct EngineOptions {
     std::string assetsDir = "assets";
     uint64_t seed = 1;
@@ -72,8 +135,11 @@ public:
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     // Live components of exactly this class (as className() spells it) on live objects, active or not, in
-    // creation order.
-    const std::vector<Component*>& componentsOfClass(std::string_view className) const;
+    // creation order. The walk may destroy and add components of the class.
+    ComponentList::Walk componentsOfClass(std::string_view className);
+    // Live components that can take a UI press: Images and Buttons, their subclasses too (as drawing finds
+    // them), in creation order.
+    ComponentList::Walk uiTargets() { return ComponentList::Walk(&uiTargets_); }
     const std::vector<GameObject*>& roots() const { return roots_; }
     // Objects marked as prompts or as the overlay, live ones only: few, so finding the open prompts walks only
     // their subtrees.
@@ -135,7 +201,8 @@ private:
     // Name and tag lists are kept in creation order, so the first match is the first in scene order.
     NameMap<std::vector<GameObject*>> byName_;
     NameMap<std::vector<GameObject*>> byTag_;
-    NameMap<std::vector<Component*>> byClass_;  // by serial, like the lists above
+    NameMap<ComponentList> byClass_;  // by serial, like the lists above
+    ComponentList uiTargets_;
 
     std::vector<Component*> toStart_;
     std::vector<Component*> updateList_;

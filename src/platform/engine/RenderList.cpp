@@ -327,15 +327,14 @@ GameObject* pickUi(float wx, float wy) {
     // An open prompt takes the press: what lies under it gets nothing.
     std::vector<size_t> order = stackOrder(w);
     if (!order.empty()) return pickAmong({const_cast<GameObject*>(w.prompts[order.back()].root)}, wx, wy);
-    // Only objects with an Image or a Button take touches: the engine's index of components by class lists them
-    // without a walk of the whole scene.
+    // Only objects with an Image or a Button take touches: the engine lists them (by the same rule as drawing,
+    // subclasses included) without a walk of the whole scene.
     std::vector<UiTarget> hits;
-    for (const char* cls : {Image::kClassName, Button::kClassName})
-        for (Component* c : Engine::get().componentsOfClass(cls)) {
-            GameObject* o = c->gameObject();
-            if (!o || std::any_of(hits.begin(), hits.end(), [o](const UiTarget& t) { return t.object == o; })) continue;
-            targetAt(*o, wx, wy, hits);
-        }
+    for (Component* c : Engine::get().uiTargets()) {
+        GameObject* o = c->gameObject();
+        if (!o || std::any_of(hits.begin(), hits.end(), [o](const UiTarget& t) { return t.object == o; })) continue;
+        targetAt(*o, wx, wy, hits);
+    }
     return topTarget(hits, {});
 }
 
