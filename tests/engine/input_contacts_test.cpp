@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/engine_test_support.h"
 #include "platform/engine/Contacts.h"
 #include "platform/engine/Physics2D.h"
@@ -66,6 +68,62 @@ TEST(Input, PressGoesToTheTopmostAndDragAndReleaseAreCaptured) {
         if (l.find(":enter") == std::string::npos && l.find(":stay") == std::string::npos) pointer.push_back(l);
     EXPECT_EQ(pointer, (std::vector<std::string>{"over:down", "over:drag", "over:drag", "over:up"}));
 }
+
+// Several pointer events queued between two steps, as a busy window frame delivers them: each release reaches
+// the object it lets go before the next press is picked, and a press after a release still holds and drags.
+struct QueuedEvents {
+    const char* name;
+    std::vector<std::string> events;  // "press a", "press b", "move", "release"; "step" runs one step
+    std::vector<std::string> pointer;
+};
+inline void PrintTo(const QueuedEvents& q, std::ostream* os) { *os << q.name; }
+
+class QueuedInput : public ::testing::TestWithParam<QueuedEvents> {};
+
+TEST_P(QueuedInput, ReachTheirObjectsInTheOrderTheyCame) {
+    journal().clear();
+    BareEngine e;
+    box("a", {-3, 0});
+    box("b", {3, 0});
+    auto at = [](const std::string& n) { return Camera::worldToScreen({n == "a" ? -3.0f : 3.0f, 0}); };
+    Vec3 last;
+    for (const std::string& ev : GetParam().events) {
+        if (ev == "step") {
+            e.step();
+        } else if (ev.rfind("press ", 0) == 0) {
+            last = at(ev.substr(6));
+            Input::press(last.x, last.y);
+        } else if (ev == "move") {
+            last.y += 5;
+            Input::moveTo(last.x, last.y);
+        } else if (ev == "release") {
+            Input::release();
+        }
+    }
+    e.step(3);
+    std::vector<std::string> pointer;
+    for (auto& l : journal())
+        if (l.find(":enter") == std::string::npos && l.find(":stay") == std::string::npos &&
+            l.find(":exit") == std::string::npos)
+            pointer.push_back(l);
+    EXPECT_EQ(pointer, GetParam().pointer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, QueuedInput,
+    ::testing::Values(QueuedEvents{"ReleaseThenPressAndDrag",
+                                   {"press a", "step", "move", "step", "release", "press b", "move", "step", "step",
+                                    "step", "release"},
+                                   {"a:down", "a:drag", "a:up", "b:down", "b:drag", "b:up"}},
+                      QueuedEvents{"ReleaseThenTap",
+                                   {"press a", "step", "release", "press b", "release"},
+                                   {"a:down", "a:up", "b:down", "b:up"}},
+                      QueuedEvents{"TapThenPress",
+                                   {"press a", "release", "press b", "step", "step", "step", "release"},
+                                   {"a:down", "a:up", "b:down", "b:drag", "b:up"}},
+                      QueuedEvents{
+                          "ReleaseWithoutAHoldIsIgnored", {"release", "press b", "release"}, {"b:down", "b:up"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Contacts, ExitsThenEntersThenStays) {
     journal().clear();

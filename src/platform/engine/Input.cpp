@@ -1,42 +1,57 @@
 #include "Input.h"
 
+#include <deque>
 #include <set>
 
 namespace fc {
 namespace {
+// Pointer events arrive between steps in any number; the engine takes one batch per step. A press that
+// follows a release opens a new batch, so that a release is always dispatched to the press it ends before
+// the next press is picked: a quick release and press within one step would otherwise reach the new item
+// as its own tap, and the released one would never hear it was let go.
 struct InputState {
-    Input::Pending pending;
-    bool held = false;
-    Vec3 pos;
+    std::deque<Input::Pending> queued;
+    bool held = false;  // as of the last batch taken
+    Vec3 pos;           // as of the last batch taken
     std::set<std::string> keysQueued, keysNow;
 };
 InputState& is() {
     static InputState s;
     return s;
 }
+// Whether the pointer is down once every queued event has been taken.
+bool heldAtEnd(const InputState& s) {
+    if (s.queued.empty()) return s.held;
+    const Input::Pending& last = s.queued.back();
+    return last.release ? false : (last.press || s.held);
+}
 }  // namespace
 
 void Input::press(float sx, float sy) {
     auto& s = is();
-    s.pending.press = true;
-    s.pending.x = sx;
-    s.pending.y = sy;
-    s.pos = {sx, sy};
-    s.held = true;
+    if (s.queued.empty() || s.queued.back().release) s.queued.emplace_back();
+    Pending& p = s.queued.back();
+    p.press = true;
+    p.x = sx;
+    p.y = sy;
 }
 void Input::moveTo(float sx, float sy) {
     auto& s = is();
-    s.pending.moved = true;
-    s.pending.x = sx;
-    s.pending.y = sy;
-    s.pos = {sx, sy};
+    if (s.queued.empty()) s.queued.emplace_back();
+    Pending& p = s.queued.back();
+    p.moved = true;
+    p.x = sx;
+    p.y = sy;
 }
 void Input::release() {
     auto& s = is();
-    if (!s.held && !s.pending.press) return;
-    s.pending.release = true;
-    s.pending.x = s.pos.x;
-    s.pending.y = s.pos.y;
+    if (!heldAtEnd(s)) return;
+    if (s.queued.empty()) {
+        s.queued.emplace_back();
+        s.queued.back().x = s.pos.x;
+        s.queued.back().y = s.pos.y;
+    }
+    s.queued.back().release = true;
 }
 void Input::keyDown(const std::string& key) { is().keysQueued.insert(key); }
 bool Input::pointerHeld() { return is().held; }
@@ -49,11 +64,16 @@ void Input::beginStep() {
 }
 Input::Pending Input::takePending() {
     auto& s = is();
-    Pending p = s.pending;
+    Pending p;
+    if (!s.queued.empty()) {
+        p = s.queued.front();
+        s.queued.pop_front();
+        if (p.press || p.moved || p.release) s.pos = {p.x, p.y};
+        if (p.press) s.held = true;
+        if (p.release) s.held = false;
+    }
     p.x = s.pos.x;
     p.y = s.pos.y;
-    if (p.release) s.held = false;
-    s.pending = {};
     return p;
 }
 void Input::reset() { is() = InputState{}; }

@@ -11,12 +11,14 @@ class GameObject;
 // The pointer (mouse or scripted touch) in screen pixels, y down, on a 1280x720 reference screen.
 class Input {
 public:
-    // Queued by front ends and tests; taken at the input phase of the next step.
+    // Queued by front ends and tests; taken at the input phase of the next step. A press after a release is
+    // taken one step later, so the release still reaches what it lets go.
     static void press(float sx, float sy);
     static void moveTo(float sx, float sy);
     static void release();
     static void keyDown(const std::string& key);  // "escape"
 
+    // As of the input phase of the last step.
     static bool pointerHeld();
     static Vec3 pointerScreen();
     static bool getKeyDown(const std::string& key);  // during the step it was pressed
