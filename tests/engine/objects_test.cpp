@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/engine_test_support.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/headless/TempDir.h"
+#include "platform/ui/Label.h"
 
 using namespace fc;
 
@@ -276,4 +281,75 @@ TEST(Objects, EachEngineReadsTheTemplatesOfItsOwnAssetsFolder) {
     o.assetsDir = FC_ASSETS_DIR;
     Engine game(o);
     EXPECT_NE(Resources::instantiate("Engine")->child("SoundController/BG_play"), nullptr);
+}
+
+// A scene is parsed and checked once; every load still builds fresh objects from it, and a file edited on disk
+// is read again.
+class SceneFiles : public ::testing::Test {
+protected:
+    SceneFiles() {
+        namespace fs = std::filesystem;
+        fs::create_directory_symlink(fs::path(FC_TEST_ASSETS_DIR) / "templates", fs::path(dir.path()) / "templates");
+        fs::create_directory(fs::path(dir.path()) / "scenes");
+        EngineOptions o;
+        o.assetsDir = dir.path();
+        engine = std::make_unique<Engine>(o);
+    }
+    void write(const std::string& name, const std::string& json) {
+        std::ofstream(std::filesystem::path(dir.path()) / "scenes" / (name + ".json"), std::ios::trunc) << json;
+    }
+    static std::string text(const char* path) { return GameObject::findAny(path)->getComponent<Label>()->text; }
+
+    TempDir dir;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(SceneFiles, ALoadAgainBuildsFreshObjectsWithTheFilesValues) {
+    write("again", R"({"objects": [
+        {"name": "panel", "components": [{"type": "Recorder", "label": "panel", "target": "lid"}],
+         "children": [{"name": "title", "components": [{"type": "Label", "text": "Hello"}]},
+                      {"template": "box", "pos": [1, 2]}]}]})");
+    engine->loadSceneNow("again");
+    GameObject::findAny("title")->getComponent<Label>()->text = "changed";
+    GameObject::findAny("panel")->getComponent<Recorder>()->label = "changed";
+    Ref<GameObject> firstLid = GameObject::findAny("lid")->ref();
+    journal().clear();
+    engine->loadSceneNow("again");
+    EXPECT_EQ(text("title"), "Hello");
+    auto* panel = GameObject::findAny("panel")->getComponent<Recorder>();
+    EXPECT_EQ(panel->label, "panel");
+    EXPECT_FALSE(firstLid.get()) << "the first load's objects are gone";
+    ASSERT_TRUE(panel->target.get());
+    EXPECT_EQ(panel->target.get(), GameObject::findAny("lid")) << "the reference is to the new lid";
+    EXPECT_EQ(GameObject::findAny("box")->localPosition(), Vec3(1, 2, 0));
+    std::vector<std::string> awakes;
+    for (const std::string& e : journal())
+        if (e.ends_with(":awake")) awakes.push_back(e);
+    EXPECT_EQ(awakes, (std::vector<std::string>{"panel:awake", "box:awake"}));
+    EXPECT_EQ(engine->objectCount(), 4u);
+}
+
+TEST_F(SceneFiles, AFileEditedOnDiskIsReadAgainAndABrokenEditStillFails) {
+    write("edited", R"({"objects": [{"name": "title", "components": [{"type": "Label", "text": "Hello"}]}]})");
+    engine->loadSceneNow("edited");
+    // Same length: only the text itself tells the files apart.
+    write("edited", R"({"objects": [{"name": "title", "components": [{"type": "Label", "text": "Jello"}]}]})");
+    engine->loadSceneNow("edited");
+    EXPECT_EQ(text("title"), "Jello");
+
+    write("edited", R"({"objects": [{"name": "title", "components": [{"type": "Label", "text": "Jello"}]}])");
+    try {
+        engine->loadSceneNow("edited");
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneError& err) {
+        EXPECT_NE(std::string(err.what()).find("scenes/edited.json: does not parse"), std::string::npos) << err.what();
+    }
+    write("edited", R"({"objects": [{"name": "title", "components": [{"type": "Label", "colour": "red"}]}]})");
+    EXPECT_THROW(engine->loadSceneNow("edited"), SceneError);
+    EXPECT_THROW(engine->loadSceneNow("edited"), SceneError) << "a failed check is not kept";
+    EXPECT_EQ(text("title"), "Jello") << "the scene before stays";
+
+    write("edited", R"({"objects": [{"name": "title", "components": [{"type": "Label", "text": "Hello"}]}]})");
+    engine->loadSceneNow("edited");
+    EXPECT_EQ(text("title"), "Hello");
 }

@@ -22,6 +22,7 @@ using json = nlohmann::json;
 struct SceneLoader::Document {
     std::string file;
     json root;
+    std::string text;              // a scene's file as read, to tell an edited file from the cached one
     mutable bool checked = false;  // a cached template does not change: one check is enough
 };
 
@@ -29,6 +30,7 @@ namespace {
 
 int gBuilding = 0;
 std::map<std::string, std::shared_ptr<const SceneLoader::Document>> gTemplates;
+std::map<std::string, std::shared_ptr<const SceneLoader::Document>> gScenes;
 
 struct BuildGuard {
     BuildGuard() { ++gBuilding; }
@@ -39,16 +41,29 @@ struct BuildGuard {
 
 std::filesystem::path assets() { return std::filesystem::path(Engine::get().assetsDir()); }
 
-std::shared_ptr<const SceneLoader::Document> readFile(const std::filesystem::path& p, const std::string& shown) {
-    std::ifstream in(p);
+std::string readText(const std::filesystem::path& p, const std::string& shown) {
+    std::ifstream in(p, std::ios::binary);
     if (!in) fail(shown, "no such file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+std::shared_ptr<SceneLoader::Document> parseText(std::string text, const std::string& shown) {
     auto doc = std::make_shared<SceneLoader::Document>();
     doc->file = shown;
     try {
-        doc->root = json::parse(in);
+        doc->root = json::parse(text);
     } catch (const json::exception& e) {  // a syntax error, or a number no double holds (1e309)
         fail(shown, std::string("does not parse: ") + e.what());
     }
+    doc->text = std::move(text);
+    return doc;
+}
+
+std::shared_ptr<const SceneLoader::Document> readFile(const std::filesystem::path& p, const std::string& shown) {
+    auto doc = parseText(readText(p, shown), shown);
+    doc->text.clear();  // templates are read once
     return doc;
 }
 
@@ -368,14 +383,25 @@ void SceneLoader::discard(const std::vector<GameObject*>& created) {
         if (auto* o = t.get()) Engine::get().destroyNow(o);
 }
 
-void SceneLoader::clearCache() { gTemplates.clear(); }
+void SceneLoader::clearCache() {
+    gTemplates.clear();
+    gScenes.clear();
+}
 
+// A scene is parsed and checked the first time it loads; later loads build from that. The file is still read
+// each time, so a scene edited on disk is parsed again (and a broken edit reported as before).
 SceneLoader::DocumentPtr SceneLoader::parseScene(const std::string& name) {
     std::string shown = "scenes/" + name + ".json";
-    auto doc = readFile(assets() / "scenes" / (name + ".json"), shown);
+    std::filesystem::path file = assets() / "scenes" / (name + ".json");
+    std::string text = readText(file, shown);
+    auto it = gScenes.find(file.string());
+    if (it != gScenes.end() && it->second->text == text) return it->second;
+    auto doc = parseText(std::move(text), shown);
     if (!doc->root.is_object() || !doc->root.contains("objects") || !doc->root["objects"].is_array())
         fail(shown, "a scene is {\"objects\": [...]}");
     for (auto& o : doc->root["objects"]) checkObject(o, shown, 0);
+    doc->checked = true;
+    gScenes[file.string()] = doc;
     return doc;
 }
 
