@@ -14,7 +14,7 @@ GameHarness::GameHarness(HarnessOptions options) {
         store_ = options.store;
     } else if (!options.dataDir.empty()) {
         dataDir_ = options.dataDir;
-        store_ = fc::SqlitePrefStore::open(dataDir_);
+        store_ = options.scratch ? fc::SqlitePrefStore::openScratch(dataDir_) : fc::SqlitePrefStore::open(dataDir_);
     } else if (options.tempFolder) {
         temp_ = std::make_unique<fc::TempDir>();
         dataDir_ = temp_->path();

@@ -18,9 +18,10 @@ class TempDir;
 struct HarnessOptions {
     std::string assetsDir = FC_ASSETS_DIR;  // FC_TEST_ASSETS_DIR for test-only scenes
     uint64_t seed = 1;
-    bool bootstrap = false;   // build the persistent "Engine" object before the first scene, as the game does
-    bool tempFolder = false;  // a real SQLite store in a fresh folder instead of memory
-    std::string dataDir = {}; // when given, a real SQLite store kept in this folder
+    bool bootstrap = false;    // build the persistent "Engine" object before the first scene, as the game does
+    bool tempFolder = false;   // a real SQLite store in a fresh folder instead of memory
+    std::string dataDir = {};  // when given, a real SQLite store kept in this folder
+    bool scratch = false;      // with dataDir: a folder thrown away after the run, so the store syncs nothing
     std::shared_ptr<fc::PrefStore> store = nullptr;  // when given, this store instead of either
 };
 

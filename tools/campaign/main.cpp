@@ -132,7 +132,10 @@ int main(int argc, char** argv) {
             }
         }
         fc::Log::setEcho(false);
-        GameHarness game(HarnessOptions{.seed = o.seed, .bootstrap = true, .dataDir = o.dataDir});
+        // A save in its own temporary folder is thrown away at the end: it needs no disk syncs. A save in a
+        // folder that was asked for stays durable.
+        GameHarness game(
+            HarnessOptions{.seed = o.seed, .bootstrap = true, .dataDir = o.dataDir, .scratch = temp != nullptr});
 
         ProgressBar bar(levelsToWin(o));
         auto report = [&](const LevelPlay& p) {
