@@ -3,9 +3,11 @@
 
 Runs `fc-campaign --seed 1` (all four restaurants) N times (3 by default), each with a fresh data folder and
 its chart in a scratch folder, and the 230 every-level tests once per run, each in a process of its own as
-ctest runs them, and prints the median user+sys CPU seconds of each with the load average before and after.
-CPU time, not wall time, is what is compared: the machine may be shared. Run it on a RelWithDebInfo or
-Release build; --campaign and --tests measure other binaries (a build before a change, say).
+ctest runs them, and prints the median user+sys CPU seconds of each with its min-max and the load average.
+Beside each every-level run it starts the same 230 processes with no test to run (the floor: what starting
+them costs) and prints the ratio of the two medians. CPU time, not wall time, is what is compared: the machine
+may be shared. Run it on a RelWithDebInfo or Release build; --campaign and --tests measure other binaries (a
+build before a change, say; an fc_tests from before the every-level test had a program of its own works too).
 
     bench/campaign_time.py [--runs N] [--build build] [--campaign BIN] [--tests BIN] [--jobs 8]
                            [--campaign-only | --levels-only]
@@ -60,12 +62,13 @@ def level_tests(binary):
     return names
 
 
-def every_level(binary, jobs):
+def every_level(binary, jobs, empty=False):
+    """CPU seconds of the every-level tests, one process each; with empty, of as many processes running none."""
     names = level_tests(binary)
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     scratch = tempfile.mkdtemp(prefix="fc-levels-time-")
-    run = lambda name: subprocess.run([binary, "--gtest_filter=" + name], stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL, cwd=scratch).returncode
+    run = lambda name: subprocess.run([binary, "--gtest_filter=" + ("NoSuchTest" if empty else name)],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=scratch).returncode
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         failed = [n for n, rc in zip(names, pool.map(run, names)) if rc != 0]
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
@@ -84,7 +87,7 @@ def main():
     ap.add_argument("--runs", type=int, default=3)
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
     ap.add_argument("--campaign", help="the fc-campaign binary (default: the build's)")
-    ap.add_argument("--tests", help="the fc_tests binary (default: the build's)")
+    ap.add_argument("--tests", help="the every-level test binary (default: the build's fc_level_tests)")
     ap.add_argument("--jobs", type=int, default=8, help="every-level tests run at once")
     which = ap.add_mutually_exclusive_group()
     which.add_argument("--campaign-only", action="store_true")
@@ -92,25 +95,35 @@ def main():
     args = ap.parse_args()
     build = os.path.abspath(args.build)
     campaign_bin = args.campaign or os.path.join(build, "fc-campaign")
-    tests_bin = args.tests or os.path.join(build, "fc_tests")
+    tests_bin = args.tests or os.path.join(build, "fc_level_tests")
 
     print(f"load average before: {load()}")
-    camp, levels = [], []
+    camp, levels, floor, loads = [], [], [], []
     for i in range(args.runs):
         if not args.levels_only:
             cpu, summary = campaign(campaign_bin)
             camp.append(cpu)
+            loads.append(os.getloadavg()[0])
             print(f"run {i + 1}: campaign {cpu:.1f} s CPU ({summary}), load {load()}", flush=True)
         if not args.campaign_only:
             cpu, n = every_level(tests_bin, args.jobs)
             levels.append(cpu)
-            print(f"run {i + 1}: every-level test ({n} levels) {cpu:.1f} s CPU, load {load()}", flush=True)
-    if camp:
-        print(f"campaign --seed 1: median {statistics.median(camp):.1f} s CPU (user+sys) of {len(camp)} runs")
-    if levels:
-        print(f"every-level test: median {statistics.median(levels):.1f} s CPU (user+sys) of {len(levels)} runs")
-    print(f"load average after: {load()}")
+            empty, _ = every_level(tests_bin, args.jobs, empty=True)
+            floor.append(empty)
+            loads.append(os.getloadavg()[0])
+            print(f"run {i + 1}: every-level test ({n} levels) {cpu:.1f} s CPU; the same {n} processes running "
+                  f"no test {empty:.2f} s; load {load()}", flush=True)
 
+    def spread(values):
+        return f"median {statistics.median(values):.1f} s CPU (user+sys), min {min(values):.1f}, max {max(values):.1f}"
+
+    if camp:
+        print(f"campaign --seed 1: {spread(camp)} of {len(camp)} runs")
+    if levels:
+        ratio = statistics.median(levels) / statistics.median(floor)
+        print(f"every-level test: {spread(levels)} of {len(levels)} runs; empty processes (the floor): median "
+              f"{statistics.median(floor):.2f} s, min {min(floor):.2f}, max {max(floor):.2f}; ratio {ratio:.1f}")
+    print(f"load average after: {load()}; 1-minute load over the runs {min(loads):.1f} to {max(loads):.1f}")
 
 if __name__ == "__main__":
     main()
