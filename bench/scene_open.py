@@ -7,7 +7,8 @@ present, on standard error; the first frame of a launch is left to bench/cold_st
 directly with --scene, and some are opened from a running game as a player would (a tap or Esc on the scene
 before, with xdotool), since a scene load mid-run meets the previous scene's pictures and labels. Prints one line
 per scene, the median over the runs of its longest frame, then the overall worst.
---was BINARY times a second build in the same minutes, launch by launch in turn, and prints both.
+--was BINARY times a second build in the same minutes, launch by launch in turn, and prints both; a build
+that does not time its frames (before FC_TIME_FRAMES) is refused.
 
     bench/scene_open.py [--runs 5] [--frames 180] [--only NAME[,NAME...]] [--display :99]
                         [--binary build/fourcounters] [--was OTHER_BINARY]
@@ -94,6 +95,12 @@ def launch(binary, display, frames, scene, extra, action=None, opens=None):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def times_frames(binary):
+    """Whether the build reads FC_TIME_FRAMES: one that does not never prints the line waited for."""
+    with open(binary, "rb") as f:
+        return b"FC_TIME_FRAMES" in f.read()
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--runs", type=int, default=5, help="launches per scene (the median is reported)")
@@ -110,6 +117,12 @@ def main():
         wanted = a.only.split(",")
         cases = [c for c in cases if c[0] in wanted]
     builds = [("now", a.binary)] + ([("was", a.was)] if a.was else [])
+    for _, binary in builds:
+        if not os.access(binary, os.X_OK):
+            sys.exit(f"scene_open: {binary} is not a program")
+        if not times_frames(binary):
+            sys.exit(f"scene_open: {binary} does not time its frames (a build before FC_TIME_FRAMES); "
+                     "it would never report one")
     server, display = (None, a.display) if a.display else cold_start.start_display()
     results = {(label, b): [] for label, *_ in cases for b, _ in builds}
     try:
