@@ -1,5 +1,7 @@
 #include "HttpRequest.h"
 
+// The protocol list of libcurl before 7.85 is the bitmask option, deprecated since; both are used.
+#define CURL_DISABLE_DEPRECATION
 #include <curl/curl.h>
 #include <dlfcn.h>
 
@@ -183,7 +185,13 @@ void HttpRequest::run(const std::string& url, const std::string& postBody, bool 
     }
     Transfer transfer{&result_.body, limits.maxBodyBytes, false};
     api.easySetopt(h, CURLOPT_URL, url.c_str());
-    api.easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Only http and https, whatever the address says; a libcurl that can take neither option is not used.
+    if (api.easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK &&
+        api.easySetopt(h, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) != CURLE_OK) {
+        api.easyCleanup(h);
+        result_.error = "libcurl cannot be limited to http and https";
+        return;
+    }
     api.easySetopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     api.easySetopt(h, CURLOPT_NOSIGNAL, 1L);
     api.easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
