@@ -66,7 +66,13 @@ int runWindow(const fc::RunOptions& o) {
             },
             sink);
         startup.loadFirstScene(fc::kWindowStartScene);
-        return fc::runDesktop(startup.engine());
+        int status = startup.finish(fc::runDesktop(startup.engine()));
+        if (status == fc::kExitDataFolderInUse)
+            fc::showMessage("Four Counters",
+                            "The last changes could not be saved:\nanother program kept the save file locked.");
+        else if (status == fc::kExitNotSaved)
+            fc::showMessage("Four Counters", "The last changes could not be saved:\nthe save file cannot be written.");
+        return status;
     } catch (const fc::DataFolderInUse& e) {
         std::cerr << "fourcounters: " << e.what() << '\n';
         fc::showMessage("Four Counters", e.forPlayer());

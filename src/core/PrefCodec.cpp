@@ -21,7 +21,7 @@ constexpr uint64_t kTicksCeiling = uint64_t{1} << 62;
 constexpr uint64_t kKindUtc = uint64_t{1} << 62;
 constexpr uint64_t kKindLocal = uint64_t{1} << 63;
 
-void corrupt(const std::string& key) { fc::Log::warning("Corrupt preference file for " + key); }
+void corrupt(const std::string& key) { fc::Prefs::reportUndecodable(key, "Corrupt preference file for " + key); }
 
 void putInt32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
     for (int b = 0; b < 4; ++b) out[at + b] = static_cast<uint8_t>(v >> (8 * b));
@@ -107,7 +107,7 @@ std::vector<int> PrefCodec::loadIntArray(const std::string& key) {
         return {};
     }
     if ((*bytes)[0] != kIntArrayKind) {
-        fc::Log::warning(key + " is not a Int32 array");
+        fc::Prefs::reportUndecodable(key, key + " is not a Int32 array");
         return {};
     }
     std::vector<int> out((bytes->size() - 1) / 4);
@@ -137,7 +137,7 @@ std::vector<bool> PrefCodec::loadBoolArray(const std::string& key) {
         return {};
     }
     if ((*bytes)[0] != kBoolArrayKind) {
-        fc::Log::warning(key + " is not a boolean array");
+        fc::Prefs::reportUndecodable(key, key + " is not a boolean array");
         return {};
     }
     auto count = static_cast<int32_t>(getInt32(*bytes, 1));
@@ -196,7 +196,7 @@ fc::DateTime PrefCodec::loadDate(const std::string& key) {
     std::optional<fc::DateTime> date;
     if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) date = unpackDate(packed);
     if (!date) {
-        fc::Log::warning(key + " is not a date");
+        fc::Prefs::reportUndecodable(key, key + " is not a date");
         return {};
     }
     return *date;

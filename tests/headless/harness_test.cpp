@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
 #include "TouchProbe.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Prefs.h"
 #include "support/GameHarness.h"
 
@@ -90,8 +92,17 @@ TEST(GameHarness, ATempFolderStoreKeepsPrefsOnDisk) {
         dir = h.dataDir();
         ASSERT_FALSE(dir.empty());
         fc::Prefs::setInt("Total_Cash", 5);
-        auto reopened = fc::SqlitePrefStore::open(dir);
-        EXPECT_EQ(std::get<int>(reopened->get("Total_Cash").value()), 5);
+        // Read by another connection: a second store on the folder would be a second game, and is refused.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2((dir + "/prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'Total_Cash'", -1, &s, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(s, 0), 5);
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        EXPECT_THROW(fc::SqlitePrefStore::open(dir), fc::DataFolderInUse);
     }
     EXPECT_FALSE(std::filesystem::exists(dir));
 }

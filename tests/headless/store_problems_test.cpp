@@ -84,3 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A value the store reads but the game cannot decode (an array that is not Base64, a date that is not a
+// number) reads as the default, which the game then writes over it: the player is told, once.
+TEST(UndecodableEntry, IsReportedOnStandardErrorAndInTheTrace) {
+    auto r = runGame(
+        {"--headless", "--scene", "home", "--pref", "level_star_array=\"!!!notbase64\"", "--trace", "--script", "-"},
+        "frames 30\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string said =
+        "ignored an unreadable entry (\"level_star_array\": Corrupt preference file for "
+        "level_star_array); the game uses its default instead";
+    EXPECT_TRUE(has(r.err, said)) << r.err;
+    EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << "told more than once: " << r.err;
+    EXPECT_TRUE(has(r.out, "preferences: ") && has(r.out, said)) << r.out;
+}
+
+}  // namespace

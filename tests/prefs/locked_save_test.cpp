@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,5 +152,71 @@ TEST_F(LockedSave, ALockThatOutlastsTheWaitStopsTheStartInsteadOfShowingDefaults
     letGo();
     EXPECT_EQ(open()->get("Total_Cash"), PrefValue{41166});
 }
+
+// Another program keeps a write transaction open on the save (readers are not kept out): the game shows the
+// save at once, no save waits for the lock inside a frame, and what the game changes meanwhile is kept. A lock
+// that ends within the wait costs nothing; one that outlasts it at closing is said, not dropped.
+struct WriteLock {
+    const char* name;
+    int seconds;      // how long the other program holds it
+    bool letGoEarly;  // it commits while the game still plays
+    fc::SqlitePrefStore::Unsaved closed;
+};
+
+void PrintTo(const WriteLock& w, std::ostream* os) { *os << w.name; }
+
+class WriteLockedSave : public LockedSave, public ::testing::WithParamInterface<WriteLock> {};
+
+TEST_P(WriteLockedSave, SavesNeverWaitInAFrameAndNothingIsLostWithoutBeingSaid) {
+    holdLock("BEGIN EXCLUSIVE; UPDATE prefs SET value = 41500 WHERE key = 'Total_Cash'", GetParam().seconds);
+    auto store = open();
+    EXPECT_EQ(store->get("Total_Cash"), PrefValue{41166});
+    double longest = 0;
+    for (int i = 1; i <= 5; ++i) {
+        auto before = std::chrono::steady_clock::now();
+        store->set("level_no", PrefValue{i});
+        store->set("isToasterBought", PrefValue{1});
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+    }
+    // The busy wait used to be 2 s a save; a frame is 17 ms.
+    EXPECT_LT(longest, 0.25) << "a save waited for the other program's lock";
+    EXPECT_EQ(store->saveProblem(), "Progress is not being saved: the save file is in use");
+    EXPECT_EQ(reported("kept for the next save"), 1) << ::testing::PrintToString(problems);
+
+    if (GetParam().letGoEarly) {
+        ASSERT_EQ(letGo(), 0);
+        store->retryUnsaved();  // what the engine does about once a second
+        EXPECT_EQ(store->saveProblem(), "");
+        EXPECT_EQ(reported("saving again; nothing was lost"), 1);
+    }
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(store->close(), GetParam().closed);
+    double closing = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (GetParam().closed == fc::SqlitePrefStore::Unsaved::locked) {
+        EXPECT_GE(closing, 9.5) << "closing gave up before the wait";
+        EXPECT_EQ(reported("waiting for it to save 2 changes"), 1) << ::testing::PrintToString(problems);
+        EXPECT_EQ(reported("2 changes of this run could not be saved (another program keeps the save file locked)"), 1)
+            << ::testing::PrintToString(problems);
+    } else {
+        EXPECT_EQ(reported("could not be saved"), 0) << ::testing::PrintToString(problems);
+    }
+    store.reset();
+    if (holder > 0) {
+        EXPECT_EQ(letGo(), 0);
+    }
+
+    auto again = open();
+    EXPECT_EQ(again->get("Total_Cash"), PrefValue{41500});  // the other program's write stays
+    const bool saved = GetParam().closed == fc::SqlitePrefStore::Unsaved::none;
+    EXPECT_EQ(again->get("level_no"), saved ? std::optional(PrefValue{5}) : std::nullopt);
+    EXPECT_EQ(again->get("isToasterBought"), saved ? std::optional(PrefValue{1}) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, WriteLockedSave,
+    ::testing::Values(WriteLock{"LetGoWhileThePlayGoesOn", 30, true, fc::SqlitePrefStore::Unsaved::none},
+                      WriteLock{"LetGoWhileTheGameCloses", 3, false, fc::SqlitePrefStore::Unsaved::none},
+                      WriteLock{"HeldPastTheWaitAtClosing", 60, false, fc::SqlitePrefStore::Unsaved::locked}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

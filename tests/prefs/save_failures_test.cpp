@@ -142,7 +142,9 @@ TEST_P(FullDiskAtStart, TheSaveShowsAndWhatTheRunChangesLandsOnceThereIsRoom) {
     EXPECT_EQ(store->get("Total_Cash"), PrefValue{41300});
     EXPECT_EQ(store->saveProblem(), "Progress is not being saved: the disk is full");
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
-    EXPECT_NE(problems[0].find("progress is read from it and will be saved once it can be written"), std::string::npos)
+    EXPECT_NE(problems[0].find(saved ? "progress is read from it and will be saved once it can be written"
+                                     : "there is no save yet: progress will be saved once it can be written"),
+              std::string::npos)
         << problems[0];
     EXPECT_EQ(fc::Log::count("will not be saved"), 0);
 
@@ -274,6 +276,42 @@ TEST(ReadOnlyData, ProgressShowsAndNothingIsWrittenOrMoved) {
         EXPECT_EQ(after, before);
         EXPECT_EQ(fc::SqlitePrefStore::open(dir.path())->get("Total_Cash"), PrefValue{16854});
     }
+}
+
+// A read-only folder with no save in it: there is nothing to read and this run writes nothing, and that is
+// what the player is told (not that progress will be saved later).
+TEST(ReadOnlyData, AFolderWithoutASaveSaysNothingIsSaved) {
+    fc::TempDir dir;
+    chmod(dir.path().c_str(), 0555);
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        close(pipeFds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+        std::string out;
+        {
+            auto store = fc::SqlitePrefStore::open(dir.path(), [&](const std::string& l) { out += l + "\n"; });
+            store->set("Total_Cash", PrefValue{999});
+            out += "notice: " + store->saveProblem() + "\n";
+        }
+        if (write(pipeFds[1], out.data(), out.size()) < 0) _exit(8);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string got;
+    char buf[256];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    chmod(dir.path().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(got, "Preference folder " + dir.path() +
+                       " cannot be written (a read-only folder) and holds no save; the game starts from defaults and "
+                       "nothing is saved\nnotice: Progress will not be saved: the save folder cannot be written\n");
+    EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 }  // namespace

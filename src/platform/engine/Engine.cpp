@@ -23,6 +23,7 @@ namespace fc {
 
 namespace {
 Engine* gEngine = nullptr;
+constexpr uint64_t kStepsPerSaveRetry = 60;
 
 // Calls `take` with each non-empty part of a path, in order.
 template <class Take>
@@ -171,6 +172,9 @@ void Engine::phaseUpdate() {
 void Engine::phaseRoutines() { scheduler_->tick(); }
 
 void Engine::phaseLateWork() {
+    // A save turned away (another program's lock, a full disk) is tried again about once a second, not only
+    // at the game's next save.
+    if (stepCount_ % kStepsPerSaveRetry == 0) Prefs::store().retryUnsaved();
     const int64_t now = Time::scaledUnits();
     for (int guard = 0; guard < 64; ++guard) {
         // Handles, not pointers: destroying a parent frees children that may also be due.

@@ -123,7 +123,8 @@ std::string usageText() {
            "  --until-quit            keep running after the script until the game quits\n"
            "  --assets DIR            assets folder\n"
            "exit status: 0 all checks held, 1 a check failed, 2 bad option or script, 3 the game failed,\n"
-           "             4 the data folder is in use by another game\n";
+           "             4 the data folder is in use by another game (or its save is locked by another program),\n"
+           "             5 changes of the run could not be saved\n";
 }
 
 }  // namespace fc

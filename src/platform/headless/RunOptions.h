@@ -12,9 +12,11 @@ namespace fc {
 enum ExitCode : int {
     kExitOk = 0,
     kExitCheckFailed = 1,
-    kExitBadUsage = 2,        // bad option or bad script
-    kExitGameFailed = 3,      // a scene that does not load, an exception
-    kExitDataFolderInUse = 4  // another game runs on the data folder (or another program holds its save)
+    kExitBadUsage = 2,         // bad option or bad script
+    kExitGameFailed = 3,       // a scene that does not load, an exception
+    kExitDataFolderInUse = 4,  // another game runs on the data folder (or another program holds its save, at the
+                               // start or at the end, so that the run's last changes are not saved)
+    kExitNotSaved = 5          // the run ended with changes that could not be saved (a full disk)
 };
 
 // First scene of a run when --scene is not given: the start-up scene, in the window and headless alike.

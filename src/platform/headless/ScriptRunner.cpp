@@ -96,7 +96,8 @@ int ScriptRunner::run(std::ostream& out, std::ostream& err) {
         if (options_.untilQuit)
             while (!engine.quitRequested()) session.step();
         out.flush();
-        return allHeld ? kExitOk : kExitCheckFailed;
+        // Changes that could not be saved matter more than a check: the run must not end as if all was well.
+        return startup.finish(allHeld ? kExitOk : kExitCheckFailed);
     } catch (const DataFolderInUse& e) {
         out.flush();
         err << "fourcounters: " << e.what() << '\n';

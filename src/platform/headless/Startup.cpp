@@ -6,7 +6,6 @@
 #include "../analytics/Analytics.h"
 #include "../engine/Engine.h"
 #include "../engine/Log.h"
-#include "../prefs/DataFolderLock.h"
 #include "../prefs/PrefStore.h"
 #include "../prefs/Prefs.h"
 #include "StaticRegistry.h"
@@ -33,9 +32,17 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
         if (traceSink) traceSink("preferences: " + line);
     };
     // A folder of its own needs no lock; any other may be in use by another game (throws DataFolderInUse).
-    if (!temp_) folderLock_ = std::make_unique<DataFolderLock>(dataDir_);
     store_ = temp_ ? SqlitePrefStore::openScratch(dataDir_, report) : SqlitePrefStore::open(dataDir_, report);
     if (!store_) throw std::runtime_error("cannot open the preference store in " + dataDir_);
+    try {
+        start(bootstrap, std::move(traceSink));
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Startup::start(const std::function<void()>& bootstrap, std::function<void(const std::string&)> traceSink) {
     Prefs::use(store_);
     Analytics::useFile(dataDir_ + "/analytics.jsonl");
 
@@ -61,13 +68,29 @@ Startup::Startup(const RunOptions& options, const std::function<void()>& bootstr
     if (bootstrap) bootstrap();
 }
 
-Startup::~Startup() {
+Startup::~Startup() { close(); }
+
+SqlitePrefStore::Unsaved Startup::close() {
     firstRun_.reset();
     engine_.reset();
     Analytics::useFile("");
     // Let go of the database before its folder goes.
     Prefs::use(std::make_shared<MemoryPrefStore>());
+    auto unsaved = store_ ? store_->close() : SqlitePrefStore::Unsaved::none;
     store_.reset();
+    return unsaved;
+}
+
+int Startup::finish(int status) {
+    switch (close()) {
+        case SqlitePrefStore::Unsaved::none:
+            return status;
+        case SqlitePrefStore::Unsaved::locked:
+            return kExitDataFolderInUse;
+        case SqlitePrefStore::Unsaved::failed:
+            return kExitNotSaved;
+    }
+    return status;
 }
 
 void Startup::loadFirstScene(const std::string& fallback) {

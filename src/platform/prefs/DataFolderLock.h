@@ -19,23 +19,27 @@ private:
     std::string forPlayer_;
 };
 
-// One game per data folder: each game writes from its own copy of the progress, so a second one would undo
-// the first one's saves. The lock is the kernel's (flock on the folder), so it ends with the process however
-// the process ends, and a killed game never keeps the next one out.
+// One game per save: each game writes from its own copy of the progress, so a second one would undo the first
+// one's saves. The lock is on the save file itself (its inode), so a folder whose save is a link to another
+// folder's is kept out too. It is the kernel's (an open-file-description lock on a byte SQLite never locks), so
+// it ends with the process however the process ends, and a killed game never keeps the next one out. The file
+// is opened for writing, which network file systems need for an exclusive lock.
 class DataFolderLock {
 public:
-    // Makes the folder when it is missing. Throws DataFolderInUse when another process holds the lock. A folder
-    // that cannot be made or locked (a file in the way, a file system without locks) is left to the store to
-    // report, unguarded.
-    explicit DataFolderLock(const std::string& dir);
+    // Makes the save file (empty) when it is missing. Throws DataFolderInUse when another process holds the
+    // lock. A file this run cannot write (a read-only folder) is not locked: nothing is written to it.
+    explicit DataFolderLock(const std::string& saveFile);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     bool held() const { return fd_ >= 0; }
+    // Why a file that can be written could not be locked (a file system without locks); empty otherwise.
+    const std::string& problem() const { return problem_; }
 
 private:
     int fd_ = -1;
+    std::string problem_;
 };
 
 }  // namespace fc

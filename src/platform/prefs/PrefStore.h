@@ -27,6 +27,11 @@ public:
     virtual void endBatch() {}
     // What the player should be told while progress is not being saved; empty when all is well.
     virtual std::string saveProblem() const { return {}; }
+    // Writes what earlier saves could not (another program's lock, a full disk), if it can now. Cheap when
+    // nothing waits; the engine calls it about once a second.
+    virtual void retryUnsaved() {}
+    // A value the game cannot decode (an array, a date) reads as its default; the player must hear of it.
+    virtual void reportUndecodable(const std::string& key, const std::string& why);
 };
 
 class MemoryPrefStore : public PrefStore {
@@ -47,7 +52,10 @@ private:
 // unsaved key and tries them all again at the next write and when the store closes. A database that cannot
 // be written when it opens (a full disk, an I/O error) is read as it is, and the first write that can be made
 // writes every change of the run. A lock another program holds is waited for (10 s); a database it still
-// keeps from being read makes open throw fc::DataFolderInUse. Rows that cannot be read are reported.
+// keeps from being read makes open throw fc::DataFolderInUse. While the game plays, a save does not wait for
+// such a lock: the change is kept and tried again; closing waits for it as opening does. A save cut short
+// inside a rollback-journal transaction is rolled back when it opens. Rows that cannot be read are reported.
+// open() locks the save file for this store's lifetime (fc::DataFolderLock; throws fc::DataFolderInUse).
 class SqlitePrefStore : public PrefStore {
 public:
     // Every problem is logged and also given to `onProblem` (the runner prints them).
@@ -57,6 +65,14 @@ public:
     // nothing is synced, since nothing there outlives the run.
     static std::shared_ptr<SqlitePrefStore> openScratch(const std::string& dir, ProblemSink onProblem = {});
     ~SqlitePrefStore() override;
+
+    // What closing left unsaved: nothing, changes another program's lock kept out past the wait, or changes
+    // that failed otherwise (a full disk). Changes a read-only folder never meant to save are not counted.
+    enum class Unsaved { none, locked, failed };
+    // Writes what is still unsaved (waiting for a lock as open does) and closes the file; later changes stay
+    // in memory. The destructor does the same.
+    Unsaved close();
+
     std::optional<PrefValue> get(const std::string& key) const override;
     void set(const std::string& key, const PrefValue& value) override;
     void remove(const std::string& key) override;
@@ -65,6 +81,8 @@ public:
     void beginBatch() override;
     void endBatch() override;
     std::string saveProblem() const override;
+    void retryUnsaved() override;
+    void reportUndecodable(const std::string& key, const std::string& why) override;
 
     struct Impl;
 

@@ -1,5 +1,7 @@
 #include "Prefs.h"
 
+#include "../engine/Log.h"
+
 namespace fc {
 
 namespace {
@@ -38,6 +40,9 @@ void Prefs::setString(const std::string& key, const std::string& v) { store().se
 bool Prefs::hasKey(const std::string& key) { return store().get(key).has_value(); }
 void Prefs::deleteKey(const std::string& key) { store().remove(key); }
 void Prefs::deleteAll() { store().clear(); }
+void Prefs::reportUndecodable(const std::string& key, const std::string& why) { store().reportUndecodable(key, why); }
+
+void PrefStore::reportUndecodable(const std::string&, const std::string& why) { Log::warning(why); }
 
 Prefs::Batch::Batch() {
     store();

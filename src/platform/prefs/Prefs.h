@@ -23,6 +23,8 @@ public:
     static bool hasKey(const std::string& key);
     static void deleteKey(const std::string& key);
     static void deleteAll();
+    // A value of `key` the caller cannot decode: told to the player through the store (once per key).
+    static void reportUndecodable(const std::string& key, const std::string& why);
 
     // Keys written while a batch lives reach the disk together, in one transaction, when it ends
     // (first-run defaults, the runner's --pref values). Reads see every write at once.

@@ -1,27 +1,22 @@
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
-#include <cctype>
 #include <chrono>
 #include <climits>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <system_error>
 #include <thread>
 
-#include "../engine/Clock.h"
 #include "../engine/Log.h"
 #include "DataFolderLock.h"
 #include "PrefStore.h"
+#include "SaveFile.h"
 
 namespace fc {
 
 namespace fs = std::filesystem;
+using namespace savefile;
 
 namespace {
 
@@ -29,78 +24,21 @@ constexpr const char* kFileName = "prefs.db";
 constexpr int kTypeInt = 0;
 constexpr int kTypeFloat = 1;
 constexpr int kTypeString = 2;
+// How long one try waits for another program's lock while the store opens and closes...
 constexpr int kBusyTimeoutMs = 2000;
-// Another program's lock on the file is waited for this long in all when the store opens, a try at a time.
+// ...and while the game plays, where a save runs inside a frame: a lock still held then is not waited for, the
+// change is kept and tried again.
+constexpr int kPlayBusyTimeoutMs = 4;
+// Another program's lock on the file is waited for this long in all when the store opens or closes, a try at a
+// time.
 constexpr auto kOpenWait = std::chrono::seconds(10);
 constexpr auto kOpenRetryPause = std::chrono::milliseconds(100);
-// Below this much free space a failed write is taken for a full disk: SQLite reports a log index that
-// cannot grow as an I/O error, not as a full disk.
-constexpr unsigned long long kLowSpaceBytes = 1 << 20;
 constexpr const char* kNotSavedNotice = "Progress will not be saved: the save file cannot be opened";
 constexpr const char* kDiskFullNotice = "Progress is not being saved: the disk is full";
 constexpr const char* kCannotWriteNotice = "Progress is not being saved: the save file cannot be written";
 constexpr const char* kInUseNotice = "Progress is not being saved: the save file is in use";
-
-// Result codes that mean the file itself is bad, as opposed to a lock, a permission or a full disk,
-// where moving the file aside would throw away a good database.
-bool isDamage(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
-}
-
-bool isLock(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-// Makes a newly created file or folder name itself durable, not only the file's contents.
-void syncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool lowOnSpace(const fs::path& dir) {
-    struct statvfs st {};
-    if (::statvfs(dir.c_str(), &st) != 0) return false;
-    return static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < kLowSpaceBytes;
-}
-
-std::string timestamp(int64_t utcSeconds) {
-    std::time_t t = static_cast<std::time_t>(utcSeconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-class Statement {
-public:
-    Statement() = default;
-    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    Statement(Statement&& o) noexcept : stmt_(o.stmt_), rc_(o.rc_) { o.stmt_ = nullptr; }
-    Statement& operator=(Statement&& o) noexcept {
-        if (this != &o) {
-            sqlite3_finalize(stmt_);
-            stmt_ = o.stmt_;
-            rc_ = o.rc_;
-            o.stmt_ = nullptr;
-        }
-        return *this;
-    }
-    sqlite3_stmt* get() const { return stmt_; }
-    int prepareResult() const { return rc_; }
-    explicit operator bool() const { return stmt_ != nullptr; }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    int rc_ = SQLITE_OK;
-};
+constexpr const char* kReadOnlyNotice = "Progress will not be saved: the save folder cannot be written";
+constexpr const char* kUnlockedNotice = "This save cannot be locked: play it in one game at a time";
 
 // Why an opened file cannot be used: damage (move it aside) or trouble reaching it (leave it alone).
 struct OpenProblem {
@@ -109,34 +47,12 @@ struct OpenProblem {
     int code = SQLITE_OK;  // SQLite's result, when it gave one
 };
 
-// A file path as an SQLite URI, so that query parameters (mode=ro, immutable=1) can be given.
-std::string uriOf(const fs::path& p, const char* query) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out = "file:";
-    for (unsigned char c : p.string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out + "?" + query;
-}
-
-bool writable(const fs::path& p) { return ::access(p.c_str(), W_OK) == 0; }
-
-std::string text(sqlite3_stmt* s, int col) {
-    const unsigned char* t = sqlite3_column_text(s, col);
-    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s, col)))
-             : std::string();
-}
-
 }  // namespace
 
 struct SqlitePrefStore::Impl {
     fs::path path;
+    // Held for as long as the store lives, whoever holds the store last; null for a folder of its own.
+    std::unique_ptr<DataFolderLock> lock;
     sqlite3* db = nullptr;  // null: this run keeps its settings in memory only
     Statement upsert, erase, eraseAll, begin, commit, rollback;
     std::map<std::string, PrefValue, std::less<>> cache;
@@ -151,21 +67,56 @@ struct SqlitePrefStore::Impl {
     bool writeLater = false;
     bool toldUnreadable = false;  // unreadable rows are reported once, not at every reopening
     std::string notice;           // what the player is told while progress is not being saved
+    std::string lockNotice;       // told while nothing else is: a second game on this save would not be stopped
     ProblemSink onProblem;
     bool scratch = false;  // in a folder deleted when the run ends: nothing is synced
+    int busyMs = kBusyTimeoutMs;
+    int lastFailure = SQLITE_OK;  // why the last write (or reopening) failed
+    bool closed = false;
+    std::set<std::string, std::less<>> toldUndecodable;  // values the game could not decode, reported once each
 
     void report(const std::string& line) {
         Log::error(line);
         if (onProblem) onProblem(line);
     }
 
-    ~Impl() {
+    ~Impl() { close(); }
+
+    size_t unsavedCount() const { return unsaved.size() + (clearUnsaved ? 1 : 0); }
+
+    void useBusyTimeout(int ms) {
+        busyMs = ms;
+        if (db) sqlite3_busy_timeout(db, ms);
+    }
+
+    // Closing is the last chance to save: another program's lock is waited for as at the start.
+    Unsaved close() {
+        if (closed) return Unsaved::none;
         batchDepth = 0;
-        size_t left = unsaved.size() + (clearUnsaved ? 1 : 0);
-        if (!writeUnsaved() && failing && left > 0)
+        useBusyTimeout(kBusyTimeoutMs);
+        auto start = std::chrono::steady_clock::now();
+        bool told = false;
+        while (!writeUnsaved() && failing && isLock(lastFailure) &&
+               std::chrono::steady_clock::now() - start < kOpenWait) {
+            if (!told)
+                report("Preference database " + path.string() +
+                       " is locked by another program; waiting for it to save " + std::to_string(unsavedCount()) +
+                       (unsavedCount() == 1 ? " change" : " changes"));
+            told = true;
+            std::this_thread::sleep_for(kOpenRetryPause);
+        }
+        size_t left = unsavedCount();
+        Unsaved result = Unsaved::none;
+        if (failing && left > 0) {
             report("Preference database " + path.string() + ": " + std::to_string(left) +
-                   (left == 1 ? " change" : " changes") + " of this run could not be saved");
+                   (left == 1 ? " change" : " changes") + " of this run could not be saved" +
+                   (isLock(lastFailure) ? " (another program keeps the save file locked)" : ""));
+            // Nothing there outlives the run, so nothing is lost.
+            if (!scratch) result = isLock(lastFailure) ? Unsaved::locked : Unsaved::failed;
+        }
         closeDb();
+        closed = true;
+        return result;
     }
 
     void closeDb() {
@@ -208,17 +159,32 @@ struct SqlitePrefStore::Impl {
         std::string name = query ? uriOf(path, query) : path.string();
         int rc = sqlite3_open_v2(name.c_str(), &db, flags | (query ? SQLITE_OPEN_URI : 0), nullptr);
         if (rc != SQLITE_OK) return problem(rc, "cannot open");
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db, busyMs);
         sqlite3_extended_result_codes(db, 1);
         return std::nullopt;
     }
 
     // Read-only, so that a damaged file and its log are moved aside exactly as they were found:
     // a writing connection would replay or delete the log when it closes.
+    // A transaction of the rollback journal cut short (a kill, a power cut, a failed deletion of the journal)
+    // leaves a hot journal, which only a connection that may write can roll back: a read-only look would fail
+    // on it at every start. The file is rolled back first and then looked at as usual.
     std::optional<OpenProblem> inspect(bool& fresh) {
-        if (auto p = connect(SQLITE_OPEN_READONLY)) return p;
-        auto p = check(fresh);
+        for (bool rolledBack = false;; rolledBack = true) {
+            if (auto p = connect(SQLITE_OPEN_READONLY)) return p;
+            auto p = check(fresh);
+            closeDb();
+            if (!p || p->code != SQLITE_READONLY_ROLLBACK || rolledBack) return p;
+            if (auto q = rollBack()) return q;
+        }
+    }
+
+    std::optional<OpenProblem> rollBack() {
+        if (auto p = connect(SQLITE_OPEN_READWRITE)) return p;
+        int rc = run("SELECT count(*) FROM sqlite_schema");  // the first read rolls the journal back
+        auto p = rc == SQLITE_OK ? std::nullopt : std::optional(problem(rc, "cannot roll back an unfinished save"));
         closeDb();
+        if (!p) Log::info("Preference database " + path.string() + ": rolled back a save that was cut short");
         return p;
     }
 
@@ -291,6 +257,7 @@ struct SqlitePrefStore::Impl {
         if (unsaved.empty() && !clearUnsaved) return false;
         auto p = open();
         if (p || readOnly) {
+            if (p) lastFailure = p->code;
             closeDb();
             readOnly = false;
             return false;
@@ -426,31 +393,6 @@ struct SqlitePrefStore::Impl {
         return std::nullopt;
     }
 
-    // Moves the database and its side files to one "prefs.db.damaged-<time>" set; returns the new name.
-    std::optional<fs::path> moveAside() {
-        fs::path base = path;
-        base += ".damaged-" + timestamp(Clock::nowUtcSeconds());
-        fs::path aside = base;
-        std::error_code ec;
-        for (int n = 2; fs::exists(aside, ec); ++n) {
-            aside = base;
-            aside += "-" + std::to_string(n);
-        }
-        fs::rename(path, aside, ec);
-        if (ec) return std::nullopt;
-        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-            fs::path side = path;
-            side += suffix;
-            if (!fs::exists(side, ec)) continue;
-            fs::path sideAside = aside;
-            sideAside += suffix;
-            fs::rename(side, sideAside, ec);
-            if (ec) fs::remove(side, ec);  // a stale log must not be replayed into the fresh file
-        }
-        syncDirectory(path.parent_path());
-        return aside;
-    }
-
     int runPrepared(const Statement& s) {
         int rc = sqlite3_step(s.get());
         sqlite3_reset(s.get());
@@ -498,6 +440,7 @@ struct SqlitePrefStore::Impl {
     }
 
     bool writeUnsaved() {
+        if (closed) return false;
         if (writeLater && batchDepth == 0 && !reconnect()) return false;
         if (!db || readOnly || batchDepth > 0) return false;
         if (unsaved.empty() && !clearUnsaved) return true;
@@ -508,6 +451,7 @@ struct SqlitePrefStore::Impl {
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
             rc = commitUnsaved(message);
         }
+        lastFailure = rc;
         if (rc == SQLITE_OK) {
             if (failing) report("Preference database " + path.string() + ": saving again; nothing was lost");
             failing = false;
@@ -545,7 +489,10 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, P
     auto impl = std::make_unique<Impl>();
     impl->onProblem = std::move(onProblem);
     impl->scratch = scratch;
-    auto store = [&impl] { return std::shared_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl))); };
+    auto store = [&impl] {
+        impl->useBusyTimeout(kPlayBusyTimeoutMs);
+        return std::shared_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl)));
+    };
     fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
     impl->path = folder / kFileName;
 
@@ -554,12 +501,30 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, P
         impl->notice = kNotSavedNotice;
         return store();
     }
+    // A folder of its own needs no lock; any other may be in use by another game (throws DataFolderInUse).
+    if (!scratch) {
+        impl->lock = std::make_unique<DataFolderLock>(impl->path.string());
+        if (!impl->lock->problem().empty()) {
+            impl->report("Preference database " + impl->path.string() + " cannot be locked (" + impl->lock->problem() +
+                         "); a second game on it would not be stopped");
+            impl->lockNotice = kUnlockedNotice;
+        }
+    }
+    std::error_code ec;
+    if (!fs::exists(impl->path, ec) && !writable(folder)) {
+        impl->report("Preference folder " + folder.string() +
+                     " cannot be written (a read-only folder) and holds no save; the game starts from defaults "
+                     "and nothing is saved");
+        impl->readOnly = true;
+        impl->notice = kReadOnlyNotice;
+        return store();
+    }
 
     auto failed = impl->openWaiting();
     if (failed && failed->damaged) {
         impl->closeDb();
         impl->cache.clear();
-        auto aside = impl->moveAside();
+        auto aside = moveAside(impl->path);
         if (!aside) {
             impl->report("Preference database " + impl->path.string() + " is damaged (" + failed->reason +
                          ") and cannot be moved aside; settings will not be saved");
@@ -568,6 +533,8 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, P
         }
         impl->report("Preference database " + impl->path.string() + " is damaged (" + failed->reason + "); moved to " +
                      aside->string() + ", starting from defaults");
+        // The lock went with the old file.
+        if (impl->lock) impl->lock = std::make_unique<DataFolderLock>(impl->path.string());
         failed = impl->open();
     }
     if (failed && !impl->readOnly) {
@@ -575,16 +542,18 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, P
         // the wait). Its progress shows, and what the run changes is written once the file can be written.
         impl->closeDb();
         impl->cache.clear();
-        std::error_code ec;
         std::optional<OpenProblem> unread;
+        bool saved = fs::exists(impl->path, ec) && fs::file_size(impl->path, ec) > 0;
         if (fs::exists(impl->path, ec)) unread = impl->look(isLock(failed->code));
         if (!unread) {
             impl->writeLater = true;
             impl->failing = true;
+            impl->lastFailure = failed->code;
             impl->notice = impl->noticeFor(failed->code);
             impl->report("Preference database " + impl->path.string() + " cannot be written (" + failed->reason +
                          (impl->notice == kDiskFullNotice ? "; the disk is full" : "") +
-                         "); progress is read from it and will be saved once it can be written");
+                         (saved ? "); progress is read from it and will be saved once it can be written"
+                                : "); there is no save yet: progress will be saved once it can be written"));
             return store();
         }
         if (isLock(failed->code) || isLock(unread->code))
@@ -604,25 +573,9 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& dir, P
     } else if (impl->readOnly) {
         impl->report("Preference database " + impl->path.string() +
                      " cannot be written (a read-only folder or file); progress is read from it but will not be saved");
-        impl->notice = "Progress will not be saved: the save folder cannot be written";
+        impl->notice = kReadOnlyNotice;
     }
     return store();
-}
-
-bool createDataFolder(const std::string& dir) {
-    fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
-    std::error_code ec;
-    fs::path firstMissing;
-    for (fs::path p = folder; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
-        firstMissing = p;
-        if (p == p.parent_path()) break;
-    }
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder, ec)) return false;
-    if (!firstMissing.empty())
-        for (fs::path p = folder; p != firstMissing.parent_path() && !p.empty(); p = p.parent_path())
-            syncDirectory(p.parent_path());
-    return true;
 }
 
 SqlitePrefStore::SqlitePrefStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -660,7 +613,19 @@ void SqlitePrefStore::endBatch() {
     if (impl_->batchDepth > 0 && --impl_->batchDepth == 0) impl_->writeUnsaved();
 }
 
-std::string SqlitePrefStore::saveProblem() const { return impl_->notice; }
+std::string SqlitePrefStore::saveProblem() const { return impl_->notice.empty() ? impl_->lockNotice : impl_->notice; }
+
+void SqlitePrefStore::retryUnsaved() {
+    if (impl_->failing && !impl_->closed && impl_->batchDepth == 0 && impl_->unsavedCount() > 0) impl_->writeUnsaved();
+}
+
+void SqlitePrefStore::reportUndecodable(const std::string& key, const std::string& why) {
+    if (!impl_->toldUndecodable.insert(key).second) return;
+    impl_->report("Preference database " + impl_->path.string() + ": ignored an unreadable entry (\"" + key +
+                  "\": " + why + "); the game uses its default instead");
+}
+
+SqlitePrefStore::Unsaved SqlitePrefStore::close() { return impl_->close(); }
 
 std::vector<std::string> SqlitePrefStore::keys() const {
     std::vector<std::string> out;
