@@ -53,8 +53,10 @@ int runWindow(const fc::RunOptions& o) {
     if (std::string why = fc::displayProblem(); !why.empty()) return fc::reportNoWindow(why);
     try {
         fc::Log::setEcho(true);
-        // The stand-in cloud outlives any one data folder, so progress can move to a fresh one.
-        if (!std::getenv("FC_HOST_CLOUD_DIR"))
+        // The player's own folder has a stand-in cloud beside it that outlives the folder, so progress
+        // comes back into a fresh one. A folder given with --data-dir shares no cloud unless
+        // FC_HOST_CLOUD_DIR names one: a fresh folder starts fresh.
+        if (!std::getenv("FC_HOST_CLOUD_DIR") && !o.dataDir)
             fc::DesktopHost::standIn().cloud().setFolder(fc::defaultDataDir() + "-cloud");
         std::function<void(const std::string&)> sink;
         if (o.trace) sink = [](const std::string& l) { std::cout << l << std::endl; };

@@ -5,6 +5,7 @@
 
 #include "CloudSaveMerge.h"
 #include "LeaderboardScript_New.h"
+#include "core/veltramor_engine.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TextFile.h"
@@ -66,8 +67,17 @@ bool CloudSave::ReadGameDataLocally_afterLoading() {
         return false;
     }
     if (!CloudSaveMerge::merge(*text, loadArrived ? &loadedstring : nullptr)) return false;
-    // The scene's components read the merged values when they are created again.
-    if (fc::SceneManager::activeSceneName() != "engine") fc::SceneManager::reloadScene();
+    const std::string& scene = fc::SceneManager::activeSceneName();
+    if (scene == "engine") return true;
+    // A play scene loaded again would restart the level under the player and throw a won result away. Its
+    // own writes (unlock, stars, coins) read the store afresh and only raise, and every way out of it loads
+    // the next scene, which reads the merged values.
+    if (veltramor_engine::isPlayScene(scene)) {
+        fc::Log::info("cloud save merged during play: the next scene shows it");
+        return true;
+    }
+    // A menu's components read the merged values when they are created again.
+    fc::SceneManager::reloadScene();
     return true;
 }
 

@@ -25,7 +25,8 @@ public:
     // The host's callbacks.
     static void onLoadGame(const std::string& text);
     static void savecloudData(const std::string& text);
-    // Merges the cloud file and loads the current scene again (not in the first scene). False when
+    // Merges the cloud file and loads a menu scene again; the first scene and the play scenes are not
+    // loaded again (a level goes on, and the scene that follows it reads the merged values). False when
     // there was nothing usable to merge.
     static bool ReadGameDataLocally_afterLoading();
     // A confirmed full save advances the counter and uploads it, one second later, on `owner`.
