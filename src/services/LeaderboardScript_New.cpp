@@ -42,9 +42,19 @@ void LeaderboardScript_New::showLeaderBoardsUI() {
     if (testingId()) ConncetButtonPress();
 }
 
+void LeaderboardScript_New::signInFirst(fc::GameServices::Screen screen) {
+    HostBridge::call("onSignInButtonClicked");
+    // The player is told where the sign-in stands, so a press never shows nothing.
+    try {
+        fc::GameServices::get().screenNeedsSignIn(screen, HostBridge::ask("isLogin"));
+    } catch (const std::exception& e) {
+        fc::Log::warning(std::string("sign-in message: ") + e.what());
+    }
+}
+
 void LeaderboardScript_New::ConncetButtonPress() {
     if (!HostBridge::ask("isLogin")) {
-        HostBridge::call("onSignInButtonClicked");
+        signInFirst(fc::GameServices::Screen::Leaderboard);
         return;
     }
     try {
@@ -56,7 +66,7 @@ void LeaderboardScript_New::ConncetButtonPress() {
 
 void LeaderboardScript_New::showAchievementsUI() {
     if (!HostBridge::ask("isLogin")) {
-        HostBridge::call("onSignInButtonClicked");
+        signInFirst(fc::GameServices::Screen::Achievements);
         return;
     }
     try {

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/gameservices/GameServices.h"
 
 // Game services on the persistent object "Engine": the leaderboard and the achievements. Every call is
 // fire-and-forget; a failing host or service is logged and never reaches the caller.
@@ -52,4 +53,6 @@ public:
 
 private:
     void describeHostCallbacks(fc::Fields& f);
+    // Signed out: the host's sign-in instead of the screen; the player presses again.
+    void signInFirst(fc::GameServices::Screen screen);
 };

@@ -155,15 +155,20 @@ TEST_F(Chooser, TheSoundButtonSwitchesEverythingOffAndOnAgain) {
 TEST_F(Chooser, TheServiceScreensOpenWhenSignedInAndAskForASignInOtherwise) {
     openChooser();
     auto& services = fc::StandInGameServices::standIn();
+    // Each screen takes the presses until it is closed.
     h->tap("TopBar/leaderBtn");
+    h->key();
     h->tap("TopBar/achievementBtn");
+    h->key();
     EXPECT_EQ(services.leaderboardShown(), 1);
     EXPECT_EQ(services.achievementsShown(), 1);
 
     host().setSignedIn(false);
     host().setSignInSucceeds(false);
     h->tap("TopBar/leaderBtn");
+    h->key();
     h->tap("TopBar/achievementBtn");
+    h->key();
     EXPECT_EQ(services.leaderboardShown(), 1);
     EXPECT_EQ(services.achievementsShown(), 1);
     EXPECT_EQ(host().count("onSignInButtonClicked"), 2);

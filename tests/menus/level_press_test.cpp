@@ -162,6 +162,7 @@ TEST_F(LevelPress, TheCupcakeServiceButtonsOnlyClickWhileTheBreakfastOnesOpenThe
     EXPECT_EQ(clipsPlayed("btnclick"), 2);
     open("home");
     h->tap("TopBar/leaderBtn");
+    h->key();  // the screen takes every press until it is closed
     h->tap("TopBar/achievementBtn");
     EXPECT_EQ(services.leaderboardShown(), 1);
     EXPECT_EQ(services.achievementsShown(), 1);

@@ -318,6 +318,7 @@ private:
         SDL_RenderFillRect(renderer_, &screen);
         painter_.draw(collectDrawItems(), box);
         painter_.drawAds(box);
+        painter_.drawServices(box);
         // Progress that is not being kept must not go unnoticed.
         if (std::string notice = Prefs::store().saveProblem(); !notice.empty()) painter_.drawNotice(notice, box);
         SDL_RenderSetClipRect(renderer_, nullptr);

@@ -10,6 +10,7 @@
 #include "../ads/StandInAds.h"
 #include "../engine/GameObject.h"
 #include "../engine/Sprite.h"
+#include "../gameservices/StandInGameServices.h"
 #include "ArtCache.h"
 #include "LabelFit.h"
 #include "TextCache.h"
@@ -272,8 +273,8 @@ void SceneRenderer::outlineRounded(const Box& b, float radius, float t, const Co
     SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-void SceneRenderer::drawLine(const std::string& text, float pixels, const Color& c, float cx, float cy,
-                             float maxWidth) {
+void SceneRenderer::drawLine(const std::string& text, float pixels, const Color& c, float cx, float cy, float maxWidth,
+                             bool fromLeft) {
     const TextCache::Text* t = text_.get(text, int(std::lround(pixels)));
     if (!t) return;
     if (maxWidth > 0 && float(t->w) > maxWidth) {
@@ -290,7 +291,7 @@ void SceneRenderer::drawLine(const std::string& text, float pixels, const Color&
     SDL_Color col = toSdl(c);
     SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t->texture, col.a);
-    SDL_FRect dst{std::round(cx - w / 2), std::round(cy - h / 2), w, h};
+    SDL_FRect dst{std::round(fromLeft ? cx : cx - w / 2), std::round(cy - h / 2), w, h};
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
 }
 
@@ -329,6 +330,66 @@ void SceneRenderer::drawAds(const Letterbox& box) {
     Box close = toBox(kCloseX, kCloseY, kCloseW, kCloseH);
     fillRounded(close, 10 * box.scale, {0.8f, 0.25f, 0.2f, 1});
     drawLine("Close", px, ink, close.x + close.w / 2, close.y + close.h / 2, close.w * 0.9f);
+}
+
+void SceneRenderer::drawServices(const Letterbox& box) {
+    ServicesPanel& panel = StandInGameServices::standIn().panel();
+    if (!panel.isOpen()) return;
+    box_ = box;
+    using P = ServicesPanel;
+    auto toBox = [&](const P::Rect& r) {
+        Vec3 tl = box.toOutput(r.x, r.y);
+        return Box{tl.x, tl.y, r.w * box.scale, r.h * box.scale};
+    };
+    auto button = [&](const P::Rect& r, const std::string& caption, const Color& fill) {
+        Box b = toBox(r);
+        fillRounded(b, 10 * box.scale, fill);
+        drawLine(caption, 22 * box.scale, {1, 1, 1, 1}, b.x + b.w / 2, b.y + b.h / 2, b.w * 0.9f);
+    };
+    const float s = box.scale;
+    // The game stays in sight, dimmed, as under a system screen.
+    fillRounded(toBox({0, 0, Camera::kScreenWidth, Camera::kScreenHeight}), 0, {0, 0, 0, 0.55f});
+    const P::Rect f = panel.frame();
+    Box frame = toBox(f);
+    fillRounded(frame, 18 * s, {0.11f, 0.14f, 0.22f, 0.98f});
+    outlineRounded(frame, 18 * s, 2 * s, {0.45f, 0.6f, 0.9f, 1});
+    const float left = f.x + 40;
+    Vec3 title = box.toOutput(left, f.y + 42);
+    drawLine(panel.title(), 34 * s, {1, 1, 1, 1}, title.x, title.y, (f.w - 200) * s, true);
+    float lineY = f.y + 86;
+    for (size_t from = 0; from < panel.note().size();) {
+        size_t end = panel.note().find('\n', from);
+        if (end == std::string::npos) end = panel.note().size();
+        Vec3 at = box.toOutput(left, lineY);
+        drawLine(panel.note().substr(from, end - from), 20 * s, {0.8f, 0.85f, 0.95f, 1}, at.x, at.y, (f.w - 80) * s,
+                 true);
+        from = end + 1;
+        lineY += 30;
+    }
+    button(panel.closeButton(), "Close", {0.8f, 0.25f, 0.2f, 1});
+
+    const std::vector<P::Row> rows = panel.pageRows();
+    const float columnWidth = (P::kFrame.w - 80) / P::kColumns, rowHeight = 56, top = P::kFrame.y + 114;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const P::Row& row = rows[i];
+        const float x = left + columnWidth * float(i / P::kRowsPerColumn);
+        const float y = top + rowHeight * float(i % P::kRowsPerColumn);
+        Box mark = toBox({x, y + 6, 16, 16});
+        fillRounded(mark, 8 * s, row.done ? Color{0.95f, 0.78f, 0.2f, 1} : Color{0.35f, 0.4f, 0.5f, 1});
+        Vec3 name = box.toOutput(x + 26, y + 14);
+        drawLine(row.name, 21 * s, {1, 1, 1, 1}, name.x, name.y, (columnWidth - 40) * s, true);
+        Vec3 progress = box.toOutput(x + 26, y + 38);
+        drawLine(row.progress, 16 * s, row.done ? Color{0.95f, 0.85f, 0.45f, 1} : Color{0.75f, 0.78f, 0.85f, 1},
+                 progress.x, progress.y, (columnWidth - 40) * s, true);
+    }
+    if (panel.pages() > 1) {
+        const Color on{0.25f, 0.45f, 0.8f, 1}, off{0.25f, 0.28f, 0.35f, 1};
+        button(P::kPrevious, "<", panel.page() > 0 ? on : off);
+        button(P::kNext, ">", panel.page() + 1 < panel.pages() ? on : off);
+        Vec3 page = box.toOutput(Camera::kScreenWidth / 2, P::kPrevious.y + P::kPrevious.h / 2);
+        drawLine("Page " + std::to_string(panel.page() + 1) + " of " + std::to_string(panel.pages()), 20 * s,
+                 {0.8f, 0.85f, 0.95f, 1}, page.x, page.y, 140 * s);
+    }
 }
 
 }  // namespace fc

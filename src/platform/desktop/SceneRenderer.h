@@ -30,6 +30,8 @@ public:
     // What the stand-in ad networks show, over the scene: a banner in the band the screens keep clear
     // (StandInAds::kBannerBand) and a full-screen ad with its close button.
     void drawAds(const Letterbox& box);
+    // The stand-in game services' screen (leaderboard, achievements, a message), over everything else.
+    void drawServices(const Letterbox& box);
     // The full-screen ad's close button, in reference-screen pixels.
     static constexpr float kCloseX = 1150, kCloseY = 20, kCloseW = 110, kCloseH = 56;
 
@@ -50,8 +52,9 @@ private:
     void forgetUnseen();
     void fillRounded(const Box& b, float radius, const Color& c);
     void outlineRounded(const Box& b, float radius, float thickness, const Color& c);
-    // Centred on (cx, cy); shrunk to fit maxWidth when given.
-    void drawLine(const std::string& text, float pixels, const Color& c, float cx, float cy, float maxWidth);
+    // Centred on (cx, cy), or starting at cx; shrunk to fit maxWidth when given.
+    void drawLine(const std::string& text, float pixels, const Color& c, float cx, float cy, float maxWidth,
+                  bool fromLeft = false);
 
     SDL_Renderer* renderer_;
     TextCache& text_;

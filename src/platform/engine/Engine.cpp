@@ -97,6 +97,7 @@ void Engine::post(std::function<void()> fn) { posted_.push_back(std::move(fn)); 
 void Engine::phaseInput() {
     Input::beginStep();
     auto in = Input::takePending();
+    if (overlayTakes(in)) return;
     Vec3 world = Camera::screenToWorld({in.x, in.y, 0});
     if (in.press) {
         captured_ = nullptr;
@@ -127,6 +128,18 @@ void Engine::phaseInput() {
         }
         pressedButton_.reset();
     }
+}
+
+bool Engine::overlayTakes(const Input::Pending& in) {
+    ScreenOverlay* overlay = Input::overlay();
+    if (!overlay || !overlay->isOpen()) return false;
+    // A press begun on the scene before the overlay opened ends nowhere.
+    captured_ = nullptr;
+    capturedRef_.reset();
+    pressedButton_.reset();
+    for (const std::string& k : Input::takeKeys()) overlay->key(k);
+    if (in.press) overlay->press(in.x, in.y);
+    return true;
 }
 
 void Engine::phaseContacts() { contacts_->update(); }

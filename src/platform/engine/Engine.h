@@ -11,6 +11,7 @@
 
 #include "Component.h"
 #include "GameObject.h"
+#include "Input.h"
 
 namespace fc {
 
@@ -167,6 +168,7 @@ private:
     friend class GameObject;
     friend class SceneLoader;
     void phaseInput();
+    bool overlayTakes(const Input::Pending& in);  // true while an open overlay takes the step's input
     void phaseContacts();
     void phaseStart();
     void phaseUpdate();

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <set>
+#include <utility>
 
 namespace fc {
 namespace {
@@ -76,7 +77,15 @@ Input::Pending Input::takePending() {
     p.y = s.pos.y;
     return p;
 }
+std::set<std::string> Input::takeKeys() { return std::exchange(is().keysNow, {}); }
 void Input::reset() { is() = InputState{}; }
+
+namespace {
+// Apart from the input state: an engine's reset must not forget what the platform shows.
+ScreenOverlay* gOverlay = nullptr;
+}  // namespace
+void Input::setOverlay(ScreenOverlay* overlay) { gOverlay = overlay; }
+ScreenOverlay* Input::overlay() { return gOverlay; }
 
 Vec3 Camera::screenToWorld(const Vec3& screen, float depth) {
     return {(screen.x - kScreenWidth / 2) / kPixelsPerUnit, (kScreenHeight / 2 - screen.y) / kPixelsPerUnit, depth};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "Math.h"
@@ -7,6 +8,16 @@
 namespace fc {
 
 class GameObject;
+
+// Something the platform shows over the whole scene (a service's own screen). While it is open it takes
+// every press and key of the step, and the scene sees none of them.
+class ScreenOverlay {
+public:
+    virtual ~ScreenOverlay() = default;
+    virtual bool isOpen() const = 0;
+    virtual void press(float sx, float sy) = 0;  // reference-screen pixels
+    virtual void key(const std::string& key) = 0;
+};
 
 // The pointer (mouse or scripted touch) in screen pixels, y down, on a 1280x720 reference screen.
 class Input {
@@ -23,8 +34,13 @@ public:
     static Vec3 pointerScreen();
     static bool getKeyDown(const std::string& key);  // during the step it was pressed
 
+    // The overlay that takes the input while it is open (one at a time; it must outlive its use).
+    static void setOverlay(ScreenOverlay* overlay);
+    static ScreenOverlay* overlay();
+
     // Engine use.
     static void beginStep();
+    static std::set<std::string> takeKeys();  // this step's keys, which the scene then no longer sees
     static void reset();
     struct Pending {
         bool press = false, release = false, moved = false;

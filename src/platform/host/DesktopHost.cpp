@@ -1,11 +1,13 @@
 #include "DesktopHost.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 
 #include "../engine/Device.h"
 #include "../engine/Log.h"
+#include "../gameservices/StandInGameServices.h"
 #include "HostCallbacks.h"
 
 namespace fc {
@@ -19,7 +21,7 @@ void DesktopHost::record(const std::string& method, const std::vector<std::strin
     if (failing_ || methodFails) throw HostError("host call " + method + " failed");
 }
 
-void DesktopHost::act(const std::string& method) {
+void DesktopHost::act(const std::string& method, const std::vector<std::string>& args) {
     if (method == "onSignInButtonClicked") {
         if (!signInSucceeds_) {
             Log::info("host: sign-in failed");
@@ -30,6 +32,13 @@ void DesktopHost::act(const std::string& method) {
         HostCallbacks::post("onServicesConnected", "");
     } else if (method == "exit_Activity") {
         Device::quit();
+    } else if (method == "CallUnlockAchievements" && !args.empty()) {
+        // The host talks to the same service as the game's own screens.
+        StandInGameServices::standIn().unlockAchievement(args[0]);
+    } else if (method == "CallUnlockIncrementalAchievements" && args.size() >= 2) {
+        int steps = 0;
+        std::from_chars(args[1].data(), args[1].data() + args[1].size(), steps);
+        StandInGameServices::standIn().incrementAchievement(args[0], steps);
     }
 }
 
@@ -40,7 +49,7 @@ void DesktopHost::setFailing(const std::string& method, bool failing) {
 
 void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
     record(method, args);
-    act(method);
+    act(method, args);
     cloud_.handle(method, args, HostCallbacks::post);
 }
 

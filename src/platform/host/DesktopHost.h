@@ -16,7 +16,8 @@ struct HostCall {
 // Stands in for the native host on desktop and in tests: records every call, answers "isLogin" from its
 // signed-in setting (every other query answers false) and can be told to fail, as a whole or one method.
 // "onSignInButtonClicked" signs in (unless sign-in is set to fail) and calls back "onServicesConnected";
-// "exit_Activity" quits the game; everything else is only logged.
+// "exit_Activity" quits the game; the achievement unlocks and steps go on to the stand-in game services;
+// everything else is only logged.
 class DesktopHost : public NativeHost {
 public:
     void call(const std::string& method, const std::vector<std::string>& args = {}) override;
@@ -52,7 +53,7 @@ public:
 
 private:
     void record(const std::string& method, const std::vector<std::string>& args);
-    void act(const std::string& method);
+    void act(const std::string& method, const std::vector<std::string>& args);
     std::vector<HostCall> calls_;
     StandInCloudSlots cloud_;
     std::vector<std::string> failingMethods_;
