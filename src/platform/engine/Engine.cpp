@@ -103,10 +103,11 @@ void Engine::phaseInput() {
         captured_ = nullptr;
         capturedRef_.reset();
         pressedButton_.reset();
-        if (GameObject* ui = pickUi(world.x, world.y)) {
+        const PressScope scope = pressScope();
+        if (GameObject* ui = pickUi(world.x, world.y, scope)) {
             auto* b = ui->getComponent<Button>();
             if (b && b->interactable && b->enabled()) pressedButton_ = ui->ref();
-        } else if (Collider2D* c = Physics2D::pick(world.x, world.y)) {
+        } else if (Collider2D* c = Physics2D::pick(world.x, world.y, scope)) {
             capturedRef_ = c->gameObject()->ref();
             for (auto& comp : std::vector(c->gameObject()->components()))
                 if (comp->isActiveAndEnabled()) comp->onPointerDown();
@@ -282,10 +283,27 @@ void Engine::componentEnabledChanged(Component* c) {
 }
 
 void Engine::markChanged(GameObject* o) {
-    auto at = std::find(marked_.begin(), marked_.end(), o);
-    bool marked = o->modal_ || o->overlay_;
-    if (marked && at == marked_.end()) marked_.push_back(o);
-    if (!marked && at != marked_.end()) marked_.erase(at);
+    auto keep = [o](std::vector<GameObject*>& list, bool in) {
+        auto at = std::find(list.begin(), list.end(), o);
+        if (in && at == list.end()) list.push_back(o);
+        if (!in && at != list.end()) list.erase(at);
+    };
+    keep(shownPrompts_, o->modal_ && o->activeInHierarchy_ && !o->destroyed_);
+    keep(overlays_, o->overlay_ && !o->destroyed_);
+}
+
+PressScope Engine::pressScope() const {
+    PressScope scope;
+    // The shown overlays no other overlay holds (an overlay's subtree is searched whole), in scene order.
+    for (GameObject* o : overlays_) {
+        if (!o->activeInHierarchy_) continue;
+        bool held = false;
+        for (const GameObject* p = o->parent_; p && !held; p = p->parent_) held = p->overlay_;
+        if (!held) scope.overlays.push_back(o);
+    }
+    GameObject::sortInSceneOrder(scope.overlays);
+    scope.prompt = topPrompt();
+    return scope;
 }
 
 void Engine::unindexComponent(Component* c) {
@@ -380,7 +398,7 @@ void Engine::destroyNow(GameObject* o) {
     }
     indexErase(byName_[o->name_], o);
     indexErase(byTag_[o->tag_], o);
-    if (o->modal_ || o->overlay_) marked_.erase(std::remove(marked_.begin(), marked_.end(), o), marked_.end());
+    if (o->modal_ || o->overlay_) markChanged(o);
     // The lists below hold components only: an object without any has nothing in them.
     if (o->components_.empty()) {
         objects_.erase(o);

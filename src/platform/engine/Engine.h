@@ -88,6 +88,13 @@ private:
     size_t end_;
 };
 
+// What a press may reach, decided once per press: the overlays' subtrees first, then only the top open prompt's
+// subtree, or the whole scene while no prompt is open.
+struct PressScope {
+    std::vector<GameObject*> overlays;
+    GameObject* prompt = nullptr;
+};
+
 struct EngineOptions {
     std::string assetsDir = "assets";
     uint64_t seed = 1;
@@ -142,10 +149,15 @@ public:
     // them), in creation order.
     ComponentList::Walk uiTargets() { return ComponentList::Walk(&uiTargets_); }
     const std::vector<GameObject*>& roots() const { return roots_; }
-    // Objects marked as prompts or as the overlay, live ones only: few, so finding the open prompts walks only
-    // their subtrees.
-    const std::vector<GameObject*>& markedObjects() const { return marked_; }
+    // The prompt stack: shown objects marked modal, in the order they were shown, kept as they open, close and go
+    // (whether one draws anything is decided when it is asked). Few, so a press looks only at their subtrees.
+    const std::vector<GameObject*>& shownPrompts() const { return shownPrompts_; }
+    // Live objects marked as the overlay, shown or not.
+    const std::vector<GameObject*>& overlayObjects() const { return overlays_; }
+    // Its modal or overlay mark, or whether it is shown, changed.
     void markChanged(GameObject* o);
+    // The scope a press made now has.
+    PressScope pressScope() const;
     void addRoot(GameObject* o);
     void removeRoot(GameObject* o);
     size_t objectCount() const { return objects_.size(); }
@@ -192,7 +204,8 @@ private:
 
     std::unordered_map<GameObject*, std::shared_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<GameObject*> marked_;
+    std::vector<GameObject*> shownPrompts_;
+    std::vector<GameObject*> overlays_;
     // Looked up by string_view without building a string for every find.
     struct NameHash {
         using is_transparent = void;

@@ -50,6 +50,7 @@ void GameObject::refreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        if (modal_) Engine::get().markChanged(this);  // a prompt opens or closes
         if (now) {
             shownAtStep_ = Engine::get().stepCount();
             Engine::get().objectActivated(this);

@@ -8,7 +8,6 @@
 #include "Engine.h"
 #include "GameObject.h"
 #include "Registry.h"
-#include "RenderList.h"
 #include "Sprite.h"
 
 namespace fc {
@@ -115,7 +114,9 @@ bool PolygonCollider2D::containsPoint(float wx, float wy) const {
 
 void PolygonCollider2D::describe(Fields& f) { f.field("points", points); }
 
-Collider2D* Physics2D::pick(float wx, float wy) {
+Collider2D* Physics2D::pick(float wx, float wy) { return pick(wx, wy, Engine::get().pressScope()); }
+
+Collider2D* Physics2D::pick(float wx, float wy, const PressScope& scope) {
     Collider2D* best = nullptr;
     auto better = [](Collider2D* a, Collider2D* b) {  // is a above b?
         int oa = a->pickOrder(), ob = b->pickOrder();
@@ -126,7 +127,7 @@ Collider2D* Physics2D::pick(float wx, float wy) {
     };
     // An open prompt takes the press: colliders under it get nothing. `better` orders every pair (the serial
     // breaks ties), so the engine's list of colliders serves as well as a walk of the scene.
-    GameObject* prompt = topPrompt();
+    const GameObject* prompt = scope.prompt;
     for (Component* c : Engine::get().colliders()) {
         auto* col = static_cast<Collider2D*>(c);
         if (!liveCollider(col) || !col->containsPoint(wx, wy) || (best && !better(col, best))) continue;

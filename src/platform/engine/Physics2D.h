@@ -7,6 +7,8 @@
 
 namespace fc {
 
+struct PressScope;
+
 // Colliders take pointer presses and report contacts. Shapes are in local units, scaled by the
 // object's lossy scale and placed at its world position.
 class Collider2D : public Component {
@@ -39,8 +41,10 @@ public:
 
 class Physics2D {
 public:
-    // The topmost enabled collider of an active object under the world point, or nullptr. While a prompt is
-    // open only its own colliders are hit.
+    // The topmost enabled collider of an active object under the world point within the press's scope, or
+    // nullptr: while a prompt is open only its own colliders are hit.
+    static Collider2D* pick(float wx, float wy, const PressScope& scope);
+    // The same for a press made now.
     static Collider2D* pick(float wx, float wy);
 };
 

@@ -71,19 +71,11 @@ bool drawable(const Component& c) { return !c.isDestroyed() && c.enabled(); }
 constexpr int kNoPrompt = -1;
 constexpr int kOverlay = -2;
 
-struct PromptEntry {
-    const GameObject* root = nullptr;
-    uint64_t shownAt = 0;
-    int lowestOrder = 0;
-    bool draws = false;
-};
-
-// One walk of the scene: the open prompts and overlays, and (when asked) what to draw.
+// One walk of the scene for drawing: what to draw, and per item the prompt it belongs to.
 struct Walk {
     std::vector<DrawItem>* out = nullptr;
     std::vector<int>* owners = nullptr;  // per item: its prompt's index, kNoPrompt or kOverlay
-    std::vector<PromptEntry> prompts;
-    std::vector<const GameObject*> overlays;
+    std::vector<const GameObject*> prompts;
 };
 
 // The sorting order of a component that draws, or false for one that does not.
@@ -146,63 +138,30 @@ void collect(const GameObject& o, Walk& w, int owner) {
     if (o.isDestroyed() || !o.activeInHierarchy()) return;
     if (o.overlay()) {
         owner = kOverlay;
-        w.overlays.push_back(&o);
     } else if (o.modal() && owner != kOverlay) {
         owner = int(w.prompts.size());
-        w.prompts.push_back({&o, o.shownAtStep(), 0, false});
+        w.prompts.push_back(&o);
     }
     for (auto& comp : o.components()) {
         int order = 0;
         if (!drawable(*comp) || !drawOrder(*comp, order)) continue;
-        if (owner >= 0) {
-            PromptEntry& p = w.prompts[size_t(owner)];
-            p.lowestOrder = p.draws ? std::min(p.lowestOrder, order) : order;
-            p.draws = true;
-        }
-        if (w.out) {
-            w.out->push_back(itemFor(o, *comp));
-            w.owners->push_back(owner);
-        }
+        w.out->push_back(itemFor(o, *comp));
+        w.owners->push_back(owner);
     }
     for (auto* ch : o.children()) collect(*ch, w, owner);
 }
 
-// Indexes into w.prompts of the prompts that draw something, bottom first.
-std::vector<size_t> stackOrder(const Walk& w) {
-    std::vector<size_t> order;
-    for (size_t i = 0; i < w.prompts.size(); ++i)
-        if (w.prompts[i].draws) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const PromptEntry &pa = w.prompts[a], &pb = w.prompts[b];
-        if (pa.shownAt != pb.shownAt) return pa.shownAt < pb.shownAt;
-        return pa.lowestOrder < pb.lowestOrder;
-    });
-    return order;
-}
-
-Walk walkScene(std::vector<DrawItem>* out, std::vector<int>* owners) {  // everything, for drawing
-    Walk w;
-    w.out = out;
-    w.owners = owners;
-    if (Engine::exists())
-        for (auto* r : Engine::get().roots()) collect(*r, w, kNoPrompt);
-    return w;
-}
-
-// The open prompts and the overlay without a walk of the whole scene: the subtrees of the marked objects that no
-// other marked object holds, in scene order, give what a walk from the roots gives.
-Walk walkMarked() {
-    Walk w;
-    if (!Engine::exists()) return w;
-    std::vector<GameObject*> tops;
-    for (GameObject* o : Engine::get().markedObjects()) {
-        bool held = false;
-        for (const GameObject* p = o->parent(); p && !held; p = p->parent()) held = p->modal() || p->overlay();
-        if (!held) tops.push_back(o);
+// Whether a prompt draws anything of its own (not of a prompt or overlay inside it), and its lowest sorting order.
+void promptDraws(const GameObject& o, bool& draws, int& lowest) {
+    if (o.isDestroyed() || !o.activeInHierarchy()) return;
+    for (auto& comp : o.components()) {
+        int order = 0;
+        if (!drawable(*comp) || !drawOrder(*comp, order)) continue;
+        lowest = draws ? std::min(lowest, order) : order;
+        draws = true;
     }
-    GameObject::sortInSceneOrder(tops);
-    for (auto* o : tops) collect(*o, w, kNoPrompt);
-    return w;
+    for (auto* ch : o.children())
+        if (!ch->modal() && !ch->overlay()) promptDraws(*ch, draws, lowest);
 }
 
 // Scene order is the depth-first walk; ties in (layer, sortingOrder) keep it.
@@ -262,22 +221,52 @@ std::string shortCaption(std::string_view text, size_t longest) {
 std::vector<DrawItem> collectDrawItems() {
     std::vector<DrawItem> out;
     std::vector<int> owners;
-    Walk w = walkScene(&out, &owners);
-    std::vector<size_t> order = stackOrder(w);
+    Walk w;
+    w.out = &out;
+    w.owners = &owners;
+    if (Engine::exists())
+        for (auto* r : Engine::get().roots()) collect(*r, w, kNoPrompt);
+    // Stacked as presses see them.
+    const std::vector<GameObject*> open = openPrompts();
     std::vector<int> rank(w.prompts.size(), 0);
-    for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = int(i) + 1;
+    for (size_t i = 0; i < w.prompts.size(); ++i) {
+        auto at = std::find(open.begin(), open.end(), w.prompts[i]);
+        if (at != open.end()) rank[i] = int(at - open.begin()) + 1;
+    }
     for (size_t i = 0; i < out.size(); ++i) {
         const int owner = owners[i];
-        out[i].stack = owner == kOverlay ? int(order.size()) + 1 : owner >= 0 ? rank[size_t(owner)] : 0;
+        out[i].stack = owner == kOverlay ? int(open.size()) + 1 : owner >= 0 ? rank[size_t(owner)] : 0;
     }
     std::stable_sort(out.begin(), out.end(), drawsBefore);
     return out;
 }
 
 std::vector<GameObject*> openPrompts() {
-    Walk w = walkMarked();
     std::vector<GameObject*> out;
-    for (size_t i : stackOrder(w)) out.push_back(const_cast<GameObject*>(w.prompts[i].root));
+    if (!Engine::exists()) return out;
+    struct Open {
+        GameObject* root;
+        int lowest;
+    };
+    std::vector<GameObject*> shown;
+    for (GameObject* p : Engine::get().shownPrompts()) {
+        bool inOverlay = false;  // part of the overlay, not a prompt
+        for (const GameObject* a = p->parent(); a && !inOverlay; a = a->parent()) inOverlay = a->overlay();
+        if (!inOverlay) shown.push_back(p);
+    }
+    GameObject::sortInSceneOrder(shown);
+    std::vector<Open> open;
+    for (GameObject* p : shown) {
+        bool draws = false;
+        int lowest = 0;
+        promptDraws(*p, draws, lowest);
+        if (draws) open.push_back({p, lowest});
+    }
+    std::stable_sort(open.begin(), open.end(), [](const Open& a, const Open& b) {
+        if (a.root->shownAtStep() != b.root->shownAtStep()) return a.root->shownAtStep() < b.root->shownAtStep();
+        return a.lowest < b.lowest;
+    });
+    for (const Open& o : open) out.push_back(o.root);
     return out;
 }
 
@@ -319,14 +308,14 @@ GameObject* pickAmong(const std::vector<GameObject*>& scopes, float wx, float wy
 }  // namespace
 
 GameObject* pickUi(float wx, float wy) {
+    return Engine::exists() ? pickUi(wx, wy, Engine::get().pressScope()) : nullptr;
+}
+
+GameObject* pickUi(float wx, float wy, const PressScope& scope) {
     if (!Engine::exists()) return nullptr;
-    Walk w = walkMarked();
-    std::vector<GameObject*> overlays;
-    for (auto* o : w.overlays) overlays.push_back(const_cast<GameObject*>(o));
-    if (GameObject* hit = pickAmong(overlays, wx, wy)) return hit;
+    if (GameObject* hit = pickAmong(scope.overlays, wx, wy)) return hit;
     // An open prompt takes the press: what lies under it gets nothing.
-    std::vector<size_t> order = stackOrder(w);
-    if (!order.empty()) return pickAmong({const_cast<GameObject*>(w.prompts[order.back()].root)}, wx, wy);
+    if (scope.prompt) return pickAmong({scope.prompt}, wx, wy);
     // Only objects with an Image or a Button take touches: the engine lists them (by the same rule as drawing,
     // subclasses included) without a walk of the whole scene.
     std::vector<UiTarget> hits;

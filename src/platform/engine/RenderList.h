@@ -10,6 +10,7 @@
 namespace fc {
 
 class GameObject;
+struct PressScope;
 
 // World sprites draw first, then the UI.
 enum class DrawLayer { World = 0, Ui = 1 };
@@ -54,6 +55,8 @@ GameObject* topPrompt();
 // raycast-target Image, or an enabled Button without an Image (hit area: Button::size). A hit on an
 // object without a Button inside a Button's object goes to that Button's object. The overlay's buttons
 // come first; while a prompt is open only its own objects are hit. nullptr when none.
+GameObject* pickUi(float wx, float wy, const PressScope& scope);
+// The same for a press made now.
 GameObject* pickUi(float wx, float wy);
 
 // A stable, readable colour for a sprite name, for shapes that have no colour of their own.
