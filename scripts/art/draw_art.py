@@ -274,7 +274,7 @@ CUSTOMERS = [  # skin, hair, hair style, shirt, extra
 ]
 
 
-def head_parts(i, cx, hy, hr, mood=None):
+def head_parts(i, cx, hy, hr, mood=None, mouth=True):
     """Customer i's head centred at (cx, hy) with radius hr: hair behind, the head, features, hair in front."""
     skin, hair, style, shirt, extra = CUSTOMERS[i]
     s = ""
@@ -286,7 +286,7 @@ def head_parts(i, cx, hy, hr, mood=None):
     s += ellipse(cx - hr * 0.95, hy + hr * 0.1, hr * 0.16, hr * 0.24, skin)
     s += ellipse(cx + hr * 0.95, hy + hr * 0.1, hr * 0.16, hr * 0.24, skin)
     if mood:
-        s += f'<g transform="translate({cx - hr:.1f},{hy - hr * 0.75:.1f})">{face(mood)(hr * 2, hr * 1.6)}</g>'
+        s += f'<g transform="translate({cx - hr:.1f},{hy - hr * 0.75:.1f})">{face(mood, mouth)(hr * 2, hr * 1.6)}</g>'
     if style == "bob":
         s += path(f"M{cx - hr * 1.05:.1f},{hy + hr * 0.5:.1f} q{-hr * 0.1:.1f},{-hr * 1.7:.1f} {hr * 1.05:.1f},"
                   f"{-hr * 1.55:.1f} q{hr * 1.15:.1f},{-hr * 0.15:.1f} {hr * 1.05:.1f},{hr * 1.55:.1f} "
@@ -336,9 +336,9 @@ def torso(i):
     return draw
 
 
-def customer_face(i, mood):
+def customer_face(i, mood, mouth=True):
     def draw(w, h):
-        return head_parts(i, w / 2, h * 0.55, h * 0.38, mood)
+        return head_parts(i, w / 2, h * 0.55, h * 0.38, mood, mouth)
     return draw
 
 
@@ -349,7 +349,7 @@ def customer(i):
     return draw
 
 
-def face(mood):
+def face(mood, mouth=True):
     def draw(w, h):
         cx, cy = w / 2, h / 2
         ex, ey, er = w * 0.13, cy - h * 0.12, min(w, h) * 0.07
@@ -357,7 +357,14 @@ def face(mood):
         s += circle(cx - ex + er * 0.35, ey - er * 0.35, er * 0.35, "white", stroke=False)
         s += circle(cx + ex + er * 0.35, ey - er * 0.35, er * 0.35, "white", stroke=False)
         my, mw = cy + h * 0.16, w * 0.14
-        if mood == "happy":
+        if not mouth:  # the cupcake shop's customers wear their mouth as a picture of its own (the lips)
+            if mood == "sad":
+                s += line(cx - ex - er, ey - er * 2.2, cx - ex + er, ey - er * 1.5, width=2.2)
+                s += line(cx + ex + er, ey - er * 2.2, cx + ex - er, ey - er * 1.5, width=2.2)
+            elif mood == "happy":
+                s += ellipse(cx - w * 0.22, cy + h * 0.08, w * 0.06, h * 0.05, "pink", stroke=False, opacity=0.7)
+                s += ellipse(cx + w * 0.22, cy + h * 0.08, w * 0.06, h * 0.05, "pink", stroke=False, opacity=0.7)
+        elif mood == "happy":
             s += ellipse(cx - w * 0.22, cy + h * 0.08, w * 0.06, h * 0.05, "pink", stroke=False, opacity=0.7)
             s += ellipse(cx + w * 0.22, cy + h * 0.08, w * 0.06, h * 0.05, "pink", stroke=False, opacity=0.7)
             s += path(f"M{cx - mw:.1f},{my - 3:.1f} q{mw:.1f},{h * 0.2:.1f} {mw * 2:.1f},0 z", "#c0392b", width=2)
@@ -935,10 +942,10 @@ def lips(mood):
     return draw
 
 
-def cupcake_customer(w, h):
-    # A shopper in an apron; the mouth is a separate picture.
-    d = customer(4)
-    return d(w, h)
+# The cupcake shop's nine customers are the first nine looks. A customer comes in two bodies (seated and
+# walking) that show the same person: the body is the torso, the head is a picture on it (the mood faces while
+# seated, a calm head while walking) and the mouth is the lips picture on top.
+CUPCAKE_CUSTOMERS = 9
 
 
 def tint_bg(fill, stripe):
@@ -1609,6 +1616,9 @@ def exact():
         d[f"bowl_{kind}_full"] = (bowl(kind), False)
     for i in range(10):
         d[f"customer{i + 1}_body"] = (torso(i), False)
+    for i in range(CUPCAKE_CUSTOMERS):
+        d[f"cupcake_customer{i + 1}"] = (torso(i), False)
+    d["customer_head"] = (customer_face(0, "happy", mouth=False), False)
     for c in ("Green", "Pink", "Choco"):
         d[f"base{c}"] = (wrapper(c), False)
         d[f"baseFill{c}"] = (sponge(c), False)
@@ -1722,7 +1732,7 @@ def exact():
         "dessert": (dessert("cupcake"), False), "saving_pot": (saving_pot, False), "cake_tray": (tray, True),
         "arrow_left": (arrow(True), False), "arrow_right": (arrow(False), False),
         "lips_happy": (lips("happy"), False), "lips_sad": (lips("sad"), False), "lips_angry": (lips("angry"), False),
-        "customer_body": (cupcake_customer, False), "dustbin_closed": (dustbin(False), False),
+"dustbin_closed": (dustbin(False), False),
         "counter_cupcake": (cupcake_counter, True), "counter_top_cupcake": (cupcake_counter_top, True),
         "floor_cupcake": (cupcake_floor, True), "wall_cupcake": (tint_bg("#fbe3ec", "#f6d2e0"), True),
         "wall_saladBar": (salad_wall, True), "floor_saladBar": (salad_floor, True),
@@ -1809,7 +1819,7 @@ def sprite_sizes():
 SIZE_LIKE = [(r"toaster_|toster_", "toaster_empty"), (r"plate_toast", "plate_empty"), (r"dustbin_", "dustbin_close"),
              (r"(tea|coffee)_(ready|spoilt)", "tea_making"), (r"(colddrink|juice)_(ready|spoilt)", "colddrink_making"),
              (r"bowl_", "bowl_empty"), (r"food_unpressed", "food_pressed"), (r"upgrade_pressed", "upgrade_unpressed"),
-             (r"sound_o", "soundBtn"), (r"mode[23]_open", "mode2_closed"), (r"bar_(yellow|red)", "bar_green")]
+             (r"sound_o", "soundBtn"), (r"lips_", "lips_happy"), (r"mode[23]_open", "mode2_closed"), (r"bar_(yellow|red)", "bar_green")]
 
 
 def main():
@@ -1839,6 +1849,12 @@ def main():
         for mood in ("happy", "normal", "sad"):
             write(f"customer{i + 1}_body.face_{mood}", customer_face(i, mood), False, face_w, face_h, scale=1.6)
             written += 1
+    for i in range(CUPCAKE_CUSTOMERS):
+        body = f"cupcake_customer{i + 1}"
+        for mood in ("happy", "normal", "sad"):
+            write(f"{body}.face_{mood}", customer_face(i, mood, mouth=False), False, face_w, face_h, scale=1.6)
+        write(f"{body}.customer_head", customer_face(i, "normal", mouth=False), False, face_w, face_h, scale=1.6)
+        written += 4
     print(f"{written} pictures in {OUT.relative_to(ROOT)}")
     undrawn = [n for n in sorted(sizes) if n not in table and not by_pattern(n)]
     if undrawn:

@@ -89,10 +89,10 @@ TEST_P(PatienceBarPlace, StandsBesideTheHeadAndEmptiesWithThePatience) {
 
 INSTANTIATE_TEST_SUITE_P(
     Restaurants, PatienceBarPlace,
-    ::testing::Values(Restaurant{"mode1_new", "level.selected_level", "level_1/counter_top"},
+    ::testing::Values(Restaurant{"mode1_new", "level.selected_level", "room/counter_top"},
                       Restaurant{"newGamePlay", "level_cupcake.selected_level", "shop_2/counter_top"},
-                      Restaurant{"saladBar_gameplay", "level_saladBar.selected_level", "level_1/counter_top"},
-                      Restaurant{"forth_gamePlay", "level_forth.selected_level", "level_1/counter_top"}),
+                      Restaurant{"saladBar_gameplay", "level_saladBar.selected_level", "room/counter_top"},
+                      Restaurant{"forth_gamePlay", "level_forth.selected_level", "room/counter_top"}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
