@@ -231,8 +231,14 @@ void SceneRenderer::drawLabel(const DrawItem& d, const Box& b) {
     const float lineHeight = fit.pixels * LabelFit::kLineSpacing;
     const float maxWidth = b.w - 2 * LabelFit::sideMargin(px, b.w);
     float top = b.y + b.h / 2 - lineHeight * float(fit.lines.size()) / 2 + lineHeight / 2;
-    for (size_t i = 0; i < fit.lines.size(); ++i)
-        drawLine(fit.lines[i], fit.pixels, d.color, b.x + b.w / 2, top + lineHeight * float(i), maxWidth);
+    for (size_t i = 0; i < fit.lines.size(); ++i) {
+        float cx = b.x + b.w / 2;
+        if (d.align != 0) {  // against the margin on that side
+            const float w = std::min(float(text_.width(fit.lines[i], int(std::lround(fit.pixels)))), maxWidth);
+            cx += float(d.align) * (maxWidth - w) / 2;
+        }
+        drawLine(fit.lines[i], fit.pixels, d.color, cx, top + lineHeight * float(i), maxWidth);
+    }
 }
 
 void SceneRenderer::fillRounded(const Box& b, float radius, const Color& c) {

@@ -130,6 +130,7 @@ DrawItem itemFor(const GameObject& o, const Component& comp) {
         d.color = lb->color;
         d.text = lb->text;
         d.fontSize = lb->fontSize * std::fabs(o.lossyScale().y);
+        d.align = lb->align == "left" ? -1 : lb->align == "right" ? 1 : 0;
     }
     return d;
 }

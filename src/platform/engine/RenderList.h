@@ -32,6 +32,7 @@ struct DrawItem {
     std::string caption;                 // shapes: what to write on them (may be empty)
     std::string text;                    // labels
     float fontSize = 0;                  // labels, world units
+    int align = 0;                       // labels: -1 left, 0 centred, 1 right
     bool filled = false;                 // shapes: only the left `fill` of the width shows
     float fill = 1;                      // 0..1
     float angle = 0;                     // pictures: degrees, counter-clockwise

@@ -16,6 +16,9 @@ public:
     float fontSize = 0.35f;  // world units
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;
+    // Where the text sits along the box: "center", or "left" / "right" against the box's margin, so that
+    // labels of changing width placed side by side read as one ("4" ":" "36", "12" "/45").
+    std::string align = "center";
     void describe(Fields& f) override;
 };
 

@@ -24,6 +24,7 @@ void Label::describe(Fields& f) {
     f.field("fontSize", fontSize);
     f.field("color", color);
     f.field("sortingOrder", sortingOrder);
+    f.field("align", align);
 }
 
 void Image::describe(Fields& f) {
