@@ -33,7 +33,8 @@ fc::GameObject* customersCupcake::seatMarker(int k) const { return customer_gene
 bool customersCupcake::playFrozen() const { return loadLevelsCupcake::isStoreOpenInGamePlay; }
 
 CustomerCore::BarLayout customersCupcake::barLayout() const {
-    return {"HealthBarNew/BaseHealthBar", std::nullopt, fc::Vec3{-1.08f, -0.76f, 0}, true};
+    // Level with the head, just clear of the ear.
+    return {"HealthBarNew/BaseHealthBar", std::nullopt, fc::Vec3{-0.72f, -0.91f, 0}, true};
 }
 
 int customersCupcake::requestPrice(const fc::GameObject& request) {

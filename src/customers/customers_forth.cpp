@@ -37,7 +37,7 @@ std::optional<int> customers_forth::priceOf(const fc::GameObject& entry, int ban
 
 CustomerCore::BarLayout customers_forth::barLayout() const {
     // Its foot on the counter top, not into it.
-    return {HealthBar_p, std::nullopt, fc::Vec3{-0.86f, -1.02f, 0}, false};
+    return {HealthBar_p, std::nullopt, fc::Vec3{-0.5f, -1.02f, 0}, false};
 }
 
 void customers_forth::update() {

@@ -1,7 +1,8 @@
-// A waiting customer's patience bar stands beside the head: clear of the face, under the order bubble and above
-// the counter, in every restaurant; and it still shows the patience as it runs out.
+// A waiting customer's patience bar stands beside the head: close to it and level with it but clear of the face,
+// under the order bubble and above the counter, in every restaurant; and it still shows the patience as it runs out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -71,7 +72,13 @@ TEST_P(PatienceBarPlace, StandsBesideTheHeadAndEmptiesWithThePatience) {
         fc::GameObject* f = self.child(std::string("body/") + face);
         if (!f) f = self.child(std::string("customer/") + face);
         ASSERT_NE(f, nullptr) << face;
-        EXPECT_FALSE(bar.overlaps(boxOf(*f))) << "the bar crosses the face";
+        const Box head = boxOf(*f);
+        EXPECT_FALSE(bar.overlaps(head)) << "the bar crosses the face";
+        // Beside it: close to one side, and level with it.
+        const float gap = std::max(head.left - bar.right, bar.left - head.right);
+        EXPECT_LT(gap, 0.25f) << "the bar stands apart from the head";
+        EXPECT_GT(bar.top, head.bottom) << "the bar is below the head";
+        EXPECT_LT(bar.bottom, head.top) << "the bar is above the head";
     }
     const Box bubble = boxOf(*self.child("order/bubble"));
     EXPECT_FALSE(bar.overlaps(bubble)) << "the bar runs into the order bubble";
