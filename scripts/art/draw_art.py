@@ -557,6 +557,51 @@ def cup(liquid=None, spoilt=False, steamy=True):
     return draw
 
 
+def tea_cup(spoilt=False, lemon=False):
+    """Tea: the white cup on its saucer with the tea bag's string and tag over the rim (hot tea: a lemon slice)."""
+    def draw(w, h):
+        sz = min(w, h)
+        cx, base = w / 2, h - 4
+        out = cup("tea", spoilt)(w, h)
+        if spoilt:
+            return out
+        if lemon:
+            ly = base - sz * 0.64
+            out += circle(cx - sz * 0.26, ly, sz * 0.13, "yellow", width=1.5)
+            out += circle(cx - sz * 0.26, ly, sz * 0.08, "#fff3a8", stroke=False)
+            return out
+        rim = base - sz * 0.62
+        out += path(f"M{cx - sz * 0.05:.1f},{rim + sz * 0.02:.1f} q{-sz * 0.2:.1f},{-sz * 0.02:.1f} {-sz * 0.3:.1f},"
+                    f"{sz * 0.22:.1f}", stroke=True, width=1.5)
+        out += rect(cx - sz * 0.44, rim + sz * 0.2, sz * 0.16, sz * 0.16, "green", r=2, width=1.5)
+        return out
+    return draw
+
+
+def coffee_mug(spoilt=False):
+    """Coffee: a tall coloured mug with a milk-foam top and a heart in it, no saucer, so it never reads as tea."""
+    def draw(w, h):
+        sz = min(w, h)
+        cx, base = w / 2, h - 3
+        mw, mh = sz * 0.5, sz * 0.62
+        top = base - mh
+        out = path(f"M{cx + mw / 2 - 2:.1f},{top + mh * 0.22:.1f} a{sz * 0.15:.1f},{sz * 0.15:.1f} 0 1 1 0,"
+                   f"{mh * 0.5:.1f}", stroke=True, width=LINE * 1.4)
+        out += rect(cx - mw / 2, top, mw, mh, "blue", r=sz * 0.06)
+        if spoilt:
+            out += ellipse(cx, top + 2, mw * 0.44, sz * 0.06, "#6d6b3a", width=1.5)
+            out += circle(cx - mw * 0.1, top + 2, sz * 0.035, "#4d4b25", stroke=False)
+            return out
+        out += ellipse(cx, top + 2, mw * 0.44, sz * 0.07, "milk", width=1.5)
+        hx, hy, r = cx, top + 2, sz * 0.035
+        out += path(f"M{hx:.1f},{hy + r * 1.4:.1f} l{-r * 1.3:.1f},{-r * 1.2:.1f} a{r * 0.7:.1f},{r * 0.7:.1f} 0 0 1 "
+                    f"{r * 1.3:.1f},{-r * 0.6:.1f} a{r * 0.7:.1f},{r * 0.7:.1f} 0 0 1 {r * 1.3:.1f},{r * 0.6:.1f} z",
+                    "coffee", stroke=False)
+        out += steam(cx, 0, sz * 0.28)
+        return out
+    return draw
+
+
 def glass(liquid, spoilt=False, full=True):
     def draw(w, h):
         s = min(w, h)
@@ -1594,9 +1639,9 @@ def exact():
         "colddrink_machine": (machine("blue", "red", "cold"), False),
         "tea_making": (cup(), False), "coffee_making": (cup(), False),
         "colddrink_making": (glass("cola", full=False), False), "juice_making": (glass("juice", full=False), False),
-        "tea_ready": (cup("tea"), False), "coffee_ready": (cup("coffee"), False),
+        "tea_ready": (tea_cup(), False), "coffee_ready": (coffee_mug(), False),
         "colddrink_ready": (glass("cola"), False), "juice_ready": (glass("juice"), False),
-        "tea_spoilt": (cup("tea", spoilt=True), False), "coffee_spoilt": (cup("coffee", spoilt=True), False),
+        "tea_spoilt": (tea_cup(spoilt=True), False), "coffee_spoilt": (coffee_mug(spoilt=True), False),
         "colddrink_spoilt": (glass("cola", spoilt=True), False),
         "tea_anim": (pour("tea"), True), "coffeeFalling": (pour("coffee"), True), "beer_anim": (pour("cola"), True),
         "drop": (drop("tea"), False), "drop_coffee": (drop("coffee"), False), "saucer": (saucer, True),
@@ -1606,7 +1651,7 @@ def exact():
         "smoke": (smoke, False), "filling": (filling, True),
         "order_toast": (plate_with(None), False), "order_toast_jam": (plate_with("jam"), False),
         "order_toast_butter": (plate_with("butter"), False), "order_toast_salad": (plate_with("salad"), False),
-        "order_tea": (cup("tea"), False), "order_coffee": (cup("coffee"), False),
+        "order_tea": (tea_cup(), False), "order_coffee": (coffee_mug(), False),
         "order_coldDrink": (glass("cola"), False),
     }
     for kind in ("cake", "corn", "cupcake", "gujia", "sandwich", "fish1", "fish2", "cookie", "pudding"):
@@ -1720,12 +1765,12 @@ def exact():
         "fryer": (fryer, False), "fries_basket": (fries_basket, False), "fries_place": (fries_place, False),
         "fries_portion": (fries_portion, False), "fry_bubbles": (bubbles, True), "order_frenchFry": (fries_portion, False),
         "frenchFry": (fries_portion, False),
-        "hottea_machine": (hottea_machine, False), "hottea_making": (cup(), False), "hottea_ready": (cup("tea"), False),
+        "hottea_machine": (hottea_machine, False), "hottea_making": (cup(), False), "hottea_ready": (tea_cup(lemon=True), False),
         "hottea_pour": (pour("tea"), True), "tea_pour": (pour("tea"), True), "beer_pour": (pour("cola"), True),
         "tea_drop": (drop("tea"), False), "kettle": (kettle, False), "kettle_lid": (lid, False),
         "light_green": (lamp("lime"), False), "light_red": (lamp("red"), False), "tea_gauge": (gauge, True),
         "tea_handle": (knob, False), "cup_place": (cup_place, True), "cup_steam": (steam_only, True),
-        "order_hotTea": (cup("tea"), False), "candy_bowl": (candy_bowl, False), "salad_bowl": (food_bowl("salad"), False),
+        "order_hotTea": (tea_cup(lemon=True), False), "candy_bowl": (candy_bowl, False), "salad_bowl": (food_bowl("salad"), False),
         "smoke_light": (smoke, False), "smoke_ready": (smoke, False), "exit_bg": (panel(), True),
     })
     d.update({
