@@ -704,6 +704,17 @@ def dessert(kind):
             out += circle(cx, cy, s * 0.36, "toast")
             for dx, dy in [(-0.14, -0.1), (0.12, -0.14), (0.05, 0.12), (-0.12, 0.14), (0.18, 0.06)]:
                 out += circle(cx + s * dx, cy + s * dy, s * 0.05, "chocolate", stroke=False)
+        elif kind == "sweetballs":  # syrup-soaked balls in a little dish
+            for dx, dy in [(-0.17, 0.02), (0.17, 0.02), (0.0, -0.14), (0.0, 0.1)]:
+                out += circle(cx + s * dx, cy + s * dy, s * 0.15, "brown", width=1.5)
+                out += circle(cx + s * (dx - 0.07), cy + s * (dy - 0.07), s * 0.025, "white", stroke=False, opacity=0.5)
+            out += path(f"M{cx - s * 0.4:.1f},{cy + s * 0.12:.1f} h{s * 0.8:.1f} q{-s * 0.06:.1f},{s * 0.26:.1f} "
+                        f"{-s * 0.4:.1f},{s * 0.26:.1f} q{-s * 0.34:.1f},0 {-s * 0.4:.1f},{-s * 0.26:.1f} z", "white")
+        elif kind == "colorcandy":  # round sweets of every colour
+            for (dx, dy), c in zip([(-0.2, 0.12), (0.0, 0.16), (0.2, 0.12), (-0.1, -0.06), (0.1, -0.06), (0.0, -0.24)],
+                                   ["red", "yellow", "blue", "green", "pink", "orange"]):
+                out += circle(cx + s * dx, cy + s * dy, s * 0.11, c, width=1.5)
+                out += circle(cx + s * (dx - 0.03), cy + s * (dy - 0.03), s * 0.03, "white", stroke=False, opacity=0.7)
         elif kind == "pudding":
             out += path(f"M{cx - s * 0.34:.1f},{cy + s * 0.3:.1f} l{s * 0.1:.1f},{-s * 0.5:.1f} h{s * 0.48:.1f} "
                         f"l{s * 0.1:.1f},{s * 0.5:.1f} z", "cheese")
@@ -1677,7 +1688,8 @@ def exact():
         d[f"toping{k}"] = (sprinkle(k), False)
     d.update({"base": (wrapper(None), False), "baseFill": (sponge(None), False), "cream": (swirl(None), False),
               "icing": (drizzle(None), False), "fruit": (fruit(None), False), "toping": (sprinkle(None), False)})
-    for i, kind in enumerate(("cake", "cookie", "pudding")):
+    # The cupcake shop's ready desserts: sweet balls, cookies and colour candy.
+    for i, kind in enumerate(("sweetballs", "cookie", "colorcandy")):
         n = f"ReadyToServe_{i + 1}"
         d[n] = (dessert(kind), False)
         d[n + "_empty"] = (stand(), False)
