@@ -1,4 +1,5 @@
-// Every card in the four coin shops shows the picture of what it sells, on the card and under its cover.
+// Every card in the four coin shops shows the picture of what it sells, on the card and under its cover, and the
+// tabbed shops' titles sit in the middle of their cards.
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -6,6 +7,8 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "platform/desktop/LabelFit.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -61,6 +64,28 @@ TEST_P(ShopCardPictures, EveryCardShowsADrawnPictureOnItAndUnderItsCover) {
         EXPECT_LE(std::abs(at.x) + img.size.x / 2, back.size.x / 2) << "sticks out of the card";
         EXPECT_LE(std::abs(at.y) + img.size.y / 2, back.size.y / 2) << "sticks out of the card";
     }
+}
+
+TEST_P(ShopCardPictures, TitlesSitInTheMiddleOfTheCardClearOfTheCountBadge) {
+    if (std::string(GetParam()) == "storeCupcake") GTEST_SKIP() << "its titles stand beside the picture";
+    open(GetParam());
+    int titles = 0;
+    for (fc::GameObject* card : cards()) {
+        fc::GameObject* name = card->child("name");
+        if (!name || !name->getComponent<fc::Label>()) continue;
+        SCOPED_TRACE(card->name());
+        ++titles;
+        const fc::Label& label = *name->getComponent<fc::Label>();
+        EXPECT_NEAR(name->localPosition().x, 0, 0.01) << "the title is off the card's middle";
+        fc::GameObject* badge = card->child("Badge");
+        if (!badge) continue;
+        // The window keeps the text this far inside the label's box (fonts at 100 pixels a unit).
+        const float margin = fc::LabelFit::sideMargin(label.fontSize * 100, label.size.x * 100) / 100;
+        const float textRight = name->localPosition().x + label.size.x / 2 - margin;
+        const float badgeLeft = badge->localPosition().x - badge->getComponent<fc::Image>()->size.x / 2;
+        EXPECT_LE(textRight, badgeLeft) << "the title runs under the badge";
+    }
+    EXPECT_GT(titles, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, ShopCardPictures, ::testing::ValuesIn(kShops),
