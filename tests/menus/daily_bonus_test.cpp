@@ -8,6 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/gameservices/StandInGameServices.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/AchievementIds.h"
 #include "services/RewardVideoAdCalling.h"
@@ -91,6 +92,15 @@ TEST_F(MenuDays, PickingACandyRevealsTheClaimAndClaimingPaysOnceAndOffersAVideo)
     // The amount is shown as coins: a coin beside the bare number, which the label keeps.
     EXPECT_TRUE(h->active("DailyBonus/dailyBonus/panel/bonusLbl/coin"));
     EXPECT_EQ(h->label("DailyBonus/dailyBonus/panel/bonusLbl"), std::to_string(amount));
+
+    // The button sits inside its panel, clear of the panel's edge and of the amount above it.
+    const auto& claim = h->object("DailyBonus/dailyBonus/panel/claimBtn");
+    const float claimBottom = claim.localPosition().y - claim.getComponent<fc::Image>()->size.y / 2,
+                claimTop = claim.localPosition().y + claim.getComponent<fc::Image>()->size.y / 2;
+    const float panelBottom = -h->component<fc::Image>("DailyBonus/dailyBonus/panel").size.y / 2;
+    EXPECT_GE(claimBottom - panelBottom, 0.25f);
+    const auto& amountLabel = h->object("DailyBonus/dailyBonus/panel/bonusLbl");
+    EXPECT_LE(claimTop, amountLabel.localPosition().y - amountLabel.getComponent<fc::Label>()->fontSize / 2);
 
     h->tap("DailyBonus/dailyBonus/panel/claimBtn");
     EXPECT_EQ(cash(), 1000 + amount);
