@@ -39,7 +39,7 @@ bool namesClips(const std::string& type) {
 bool notAPictureField(const std::string& field) {
     static const std::regex words(
         "key|Key|scene|Scene|network|Network|type|text|caption|onClick|tag|clip|Clip|unction|Method|Placement|trigger|"
-        "leaderboard");
+        "leaderboard|align");
     return std::regex_search(field, words);
 }
 
