@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "prefs/FullDiskVfs.h"
+#include "prefs/InterruptingVfs.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -217,11 +219,16 @@ TEST_F(FullDisk, AReturningPlayerGoesStraightToTheirChooserAndPlaysOnOnceThereIs
 
 // The player cannot write the folder (or the file): the saved progress still shows, nothing is written,
 // and the file is never moved aside. Run as an unprivileged user, since root may write anywhere.
+// How the last game on the folder ended before it became read-only.
+enum class LeftBy { closing, kill, rollbackJournalCutShort };
+
 TEST(ReadOnlyData, ProgressShowsAndNothingIsWrittenOrMoved) {
     fc::TempDir dir;
     fs::path db = fs::path(dir.path()) / "prefs.db";
-    for (bool closedCleanly : {true, false}) {
-        SCOPED_TRACE(closedCleanly ? "closed cleanly" : "left with its log");
+    for (LeftBy left : {LeftBy::closing, LeftBy::kill, LeftBy::rollbackJournalCutShort}) {
+        SCOPED_TRACE(left == LeftBy::closing ? "closed cleanly"
+                     : left == LeftBy::kill  ? "left with its log"
+                                             : "left with a hot journal");
         fs::remove_all(dir.path());
         fs::create_directory(dir.path());
         pid_t writer = fork();
@@ -230,12 +237,25 @@ TEST(ReadOnlyData, ProgressShowsAndNothingIsWrittenOrMoved) {
             auto store = fc::SqlitePrefStore::open(dir.path());
             store->set("Total_Cash", PrefValue{16854});
             store->set("player", PrefValue{std::string("Ann")});
-            if (!closedCleanly) _exit(0);  // the log and its index stay beside the file
+            if (left == LeftBy::kill) _exit(0);  // the log and its index stay beside the file
             store.reset();
+            if (left == LeftBy::rollbackJournalCutShort) {
+                // An older game's transaction whose journal could not be deleted: only rolling it back shows
+                // the save as it was.
+                InterruptingVfs vfs;
+                sqlite3* h = nullptr;
+                sqlite3_open(db.c_str(), &h);
+                if (sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK) _exit(6);
+                vfs.deleteFailures = 1000;
+                sqlite3_exec(h, "BEGIN; UPDATE prefs SET value = 99999 WHERE key = 'Total_Cash'; COMMIT", nullptr,
+                             nullptr, nullptr);
+                _exit(fs::exists(db.string() + "-journal") ? 0 : 7);
+            }
             _exit(0);
         }
         int status = 0;
         ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         std::vector<std::string> before;
         for (const auto& e : fs::directory_iterator(dir.path())) before.push_back(e.path().filename());
         std::sort(before.begin(), before.end());

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "../engine/Log.h"
 #include "DataFolderLock.h"
@@ -71,6 +73,7 @@ struct SqlitePrefStore::Impl {
     ProblemSink onProblem;
     bool scratch = false;  // in a folder deleted when the run ends: nothing is synced
     int busyMs = kBusyTimeoutMs;
+    fs::path readFrom;            // when set, connections read this copy of the file instead
     int lastFailure = SQLITE_OK;  // why the last write (or reopening) failed
     bool closed = false;
     std::set<std::string, std::less<>> toldUndecodable;  // values the game could not decode, reported once each
@@ -156,7 +159,8 @@ struct SqlitePrefStore::Impl {
     }
 
     std::optional<OpenProblem> connect(int flags, const char* query = nullptr) {
-        std::string name = query ? uriOf(path, query) : path.string();
+        const fs::path& at = readFrom.empty() ? path : readFrom;
+        std::string name = query ? uriOf(at, query) : at.string();
         int rc = sqlite3_open_v2(name.c_str(), &db, flags | (query ? SQLITE_OPEN_URI : 0), nullptr);
         if (rc != SQLITE_OK) return problem(rc, "cannot open");
         sqlite3_busy_timeout(db, busyMs);
@@ -218,11 +222,41 @@ struct SqlitePrefStore::Impl {
         shm += "-shm";
         std::error_code ec;
         auto p = attempt("mode=ro");
-        if (p && fs::exists(shm, ec)) p = attempt("mode=ro&readonly_shm=1");
-        if (p && !locked && (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0)) p = attempt("immutable=1");
+        std::optional<fs::path> copy;
+        if (p && p->code == SQLITE_READONLY_ROLLBACK && (copy = rolledBackCopy())) {
+            readFrom = *copy;
+            p = attempt("mode=ro");
+        }
+        if (p && !copy && fs::exists(shm, ec)) p = attempt("mode=ro&readonly_shm=1");
+        if (p && !copy && !locked && (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0)) p = attempt("immutable=1");
         if (!p && !fresh) p = loadRows();
         closeDb();
+        if (copy) fs::remove_all(copy->parent_path(), ec);
+        readFrom.clear();
         return p;
+    }
+
+    // A hot journal this run cannot roll back in place (a read-only folder): it is rolled back in a copy of the
+    // file and its journal in a temporary folder, so the save shows as its last whole save left it and nothing
+    // beside it changes. Returns the rolled-back copy.
+    std::optional<fs::path> rolledBackCopy() const {
+        std::string dir = (fs::temp_directory_path() / "fourcounters-rollback-XXXXXX").string();
+        if (!::mkdtemp(dir.data())) return std::nullopt;
+        fs::path copy = fs::path(dir) / kFileName, journal = path, journalCopy = copy;
+        journal += "-journal";
+        journalCopy += "-journal";
+        std::error_code ec;
+        for (const auto& [from, to] : {std::pair{path, copy}, std::pair{journal, journalCopy}}) {
+            if (!ec) fs::copy_file(from, to, ec);
+            if (!ec) fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, ec);
+        }
+        sqlite3* h = nullptr;
+        bool rolledBack = !ec && sqlite3_open_v2(copy.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                          sqlite3_exec(h, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(h);
+        if (rolledBack) return copy;
+        fs::remove_all(dir, ec);
+        return std::nullopt;
     }
 
     // A file the player cannot write (a read-only folder, or the file itself): its progress shows, nothing
