@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <variant>
 
 #include "../prefs/Prefs.h"
 #include "Engine.h"
@@ -19,11 +22,46 @@ namespace fc {
 
 using json = nlohmann::json;
 
+namespace {
+
+// A field's value; an object reference stays the file's path (or null, or a list of them) until the build.
+using Value = std::variant<int, float, bool, std::string, Vec3, Color, std::vector<int>, std::vector<float>,
+                           std::vector<std::string>, const json*>;
+
+// What a component entry sets: each field by its place in the class's describe(), its value converted.
+struct FieldPlan {
+    std::string name;
+    size_t index;
+    Fields::Kind kind;
+    Value value;
+    const json* source;  // in the file's document, which outlives every build from it
+};
+
+struct ComponentPlan {
+    std::string type;
+    bool override = false;
+    std::optional<bool> enabled;
+    std::vector<FieldPlan> fields;
+};
+
+struct ObjectPlan {
+    std::shared_ptr<const SceneLoader::Document> base;  // the template it places, built first
+    std::optional<std::string> name, tag;
+    std::optional<Vec3> pos, scale;
+    std::optional<float> z;
+    std::optional<bool> modal, overlay, active;
+    std::vector<ComponentPlan> components;
+    std::vector<ObjectPlan> children;
+    int height = 0;  // how deep its objects nest, templates included
+};
+
+}  // namespace
+
 struct SceneLoader::Document {
     std::string file;
     json root;
-    std::string text;              // a scene's file as read, to tell an edited file from the cached one
-    mutable bool checked = false;  // a cached template does not change: one check is enough
+    std::string text;                      // a scene's file as read, to tell an edited file from the cached one
+    mutable std::vector<ObjectPlan> plan;  // a template's root or a scene's objects, once checked
 };
 
 namespace {
@@ -119,53 +157,83 @@ Vec3 toVec(const json& v, const std::string& file, const std::string& what) {
     return {toFloat(v[0], file, what), toFloat(v[1], file, what), v.size() > 2 ? toFloat(v[2], file, what) : 0.0f};
 }
 
-// Sets a value field from the file; object references are only checked for shape and queued.
+// A field's value as the file gives it, converted; object references are only checked for shape (the json).
 // Wrong values are SceneErrors, so a scene with one fails before anything is unloaded.
-void assignValue(const Fields::Field& f, const json& v, const std::string& file, const std::string& at) {
+
+Value toValue(Fields::Kind kind, const json& v, const std::string& file, const std::string& at) {
     try {
-        switch (f.kind) {
+        switch (kind) {
             case Fields::Kind::Int:
-                *static_cast<int*>(f.ptr) = toInt(v, file, at);
-                break;
+                return toInt(v, file, at);
             case Fields::Kind::Float:
-                *static_cast<float*>(f.ptr) = toFloat(v, file, at);
-                break;
+                return toFloat(v, file, at);
             case Fields::Kind::Bool:
-                *static_cast<bool*>(f.ptr) = v.get<bool>();
-                break;
+                return v.get<bool>();
             case Fields::Kind::String:
-                *static_cast<std::string*>(f.ptr) = v.get<std::string>();
-                break;
+                return v.get<std::string>();
             case Fields::Kind::Vec:
-                *static_cast<Vec3*>(f.ptr) = toVec(v, file, at);
-                break;
-            case Fields::Kind::Color: {
+                return toVec(v, file, at);
+            case Fields::Kind::Color:
                 if (!v.is_array() || v.size() < 3 || v.size() > 4)
                     fail(file, at + " must be [r, g, b] or [r, g, b, a]");
-                *static_cast<Color*>(f.ptr) = {toFloat(v[0], file, at), toFloat(v[1], file, at),
-                                               toFloat(v[2], file, at), v.size() > 3 ? toFloat(v[3], file, at) : 1.0f};
-                break;
-            }
+                return Color{toFloat(v[0], file, at), toFloat(v[1], file, at), toFloat(v[2], file, at),
+                             v.size() > 3 ? toFloat(v[3], file, at) : 1.0f};
             case Fields::Kind::IntList:
-                *static_cast<std::vector<int>*>(f.ptr) = toList<int>(v, file, at, toInt);
-                break;
+                return toList<int>(v, file, at, toInt);
             case Fields::Kind::FloatList:
-                *static_cast<std::vector<float>*>(f.ptr) = toList<float>(v, file, at, toFloat);
-                break;
+                return toList<float>(v, file, at, toFloat);
             case Fields::Kind::StringList:
-                *static_cast<std::vector<std::string>*>(f.ptr) = v.get<std::vector<std::string>>();
-                break;
+                return v.get<std::vector<std::string>>();
             case Fields::Kind::Object:
                 if (!v.is_string() && !v.is_null()) fail(file, at + " must be an object path or null");
-                break;
+                return &v;
             case Fields::Kind::ObjectList:
                 if (!v.is_array()) fail(file, at + " must be a list of paths");
                 for (auto& e : v)
                     if (!e.is_string() && !e.is_null()) fail(file, at + " must be a list of paths");
-                break;
+                return &v;
         }
     } catch (const json::exception& e) {
         fail(file, at + ": wrong value (" + e.what() + ")");
+    }
+    fail(file, at + ": a field of no known kind");
+}
+
+bool isReference(Fields::Kind kind) { return kind == Fields::Kind::Object || kind == Fields::Kind::ObjectList; }
+
+// Sets a value field; references are resolved once every object of the file exists.
+void store(const Fields::Field& f, const Value& v) {
+    switch (f.kind) {
+        case Fields::Kind::Int:
+            *static_cast<int*>(f.ptr) = std::get<int>(v);
+            break;
+        case Fields::Kind::Float:
+            *static_cast<float*>(f.ptr) = std::get<float>(v);
+            break;
+        case Fields::Kind::Bool:
+            *static_cast<bool*>(f.ptr) = std::get<bool>(v);
+            break;
+        case Fields::Kind::String:
+            *static_cast<std::string*>(f.ptr) = std::get<std::string>(v);
+            break;
+        case Fields::Kind::Vec:
+            *static_cast<Vec3*>(f.ptr) = std::get<Vec3>(v);
+            break;
+        case Fields::Kind::Color:
+            *static_cast<Color*>(f.ptr) = std::get<Color>(v);
+            break;
+        case Fields::Kind::IntList:
+            *static_cast<std::vector<int>*>(f.ptr) = std::get<std::vector<int>>(v);
+            break;
+        case Fields::Kind::FloatList:
+            *static_cast<std::vector<float>*>(f.ptr) = std::get<std::vector<float>>(v);
+            break;
+        case Fields::Kind::StringList:
+            *static_cast<std::vector<std::string>*>(f.ptr) = std::get<std::vector<std::string>>(v);
+            break;
+        case Fields::Kind::Object:
+        case Fields::Kind::ObjectList:
+            break;
     }
 }
 
@@ -175,30 +243,52 @@ void expectType(const json& o, const char* key, bool (json::*is)() const noexcep
     if (o.contains(key) && !(o[key].*is)()) fail(file, where + ": \"" + key + "\" must be " + wanted);
 }
 
-// ---- checking ---------------------------------------------------------------------------------
+// ---- the parsed form ------------------------------------------------------------------------
+// A file is checked once, and what it builds is kept with its values converted and its templates looked up,
+// so a load walks no JSON and checks nothing again.
 
-void checkObject(const json& o, const std::string& file, int depth);
+int heightOf(const ObjectPlan& p) {
+    int h = p.base ? p.base->plan.front().height + 1 : 0;
+    for (auto& ch : p.children) h = std::max(h, ch.height + 1);
+    return h;
+}
 
-void checkComponent(const json& c, const std::string& file, const std::string& where) {
+ObjectPlan compileObject(const json& o, const std::string& file, int depth);
+
+// A template's form, made (and so checked) the first time one is placed.
+const ObjectPlan& templatePlan(const std::shared_ptr<const SceneLoader::Document>& doc, int depth) {
+    if (doc->plan.empty()) doc->plan.push_back(compileObject(doc->root, doc->file, depth));
+    // Nesting is counted from where it is placed, as when every placement was checked afresh.
+    if (depth + doc->plan.front().height > 64)
+        fail(doc->file, "objects nest too deeply (a template including itself?)");
+    return doc->plan.front();
+}
+
+ComponentPlan compileComponent(const json& c, const std::string& file, const std::string& where) {
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
         fail(file, where + ": a component needs a \"type\"");
-    std::string type = c["type"];
-    auto* e = ComponentRegistry::lookup(type);
-    if (!e) fail(file, where + ": unknown component \"" + type + "\"");
+    ComponentPlan plan;
+    plan.type = c["type"];
+    auto* e = ComponentRegistry::lookup(plan.type);
+    if (!e) fail(file, where + ": unknown component \"" + plan.type + "\"");
     expectType(c, "enabled", &json::is_boolean, file, where, "true or false");
     expectType(c, "override", &json::is_boolean, file, where, "true or false");
+    if (c.contains("enabled")) plan.enabled = c["enabled"].get<bool>();
+    plan.override = c.value("override", false);
     auto probe = e->factory();
     Fields f;
     probe->describe(f);
     for (auto& [k, v] : c.items()) {
         if (k == "type" || k == "enabled" || k == "override") continue;
         auto* field = f.findField(k);
-        if (!field) fail(file, where + ": component " + type + " has no field \"" + k + "\"");
-        assignValue(*field, v, file, where + "." + type + "." + k);
+        if (!field) fail(file, where + ": component " + plan.type + " has no field \"" + k + "\"");
+        plan.fields.push_back({k, size_t(field - f.fields().data()), field->kind,
+                               toValue(field->kind, v, file, where + "." + plan.type + "." + k), &v});
     }
+    return plan;
 }
 
-void checkObject(const json& o, const std::string& file, int depth) {
+ObjectPlan compileObject(const json& o, const std::string& file, int depth) {
     if (depth > 64) fail(file, "objects nest too deeply (a template including itself?)");
     if (!o.is_object()) fail(file, "an object entry must be a JSON object");
     if (o.contains("name") && !o["name"].is_string()) fail(file, "an object's \"name\" must be a string");
@@ -208,9 +298,13 @@ void checkObject(const json& o, const std::string& file, int depth) {
     expectType(o, "z", &json::is_number, file, where, "a number");
     expectType(o, "modal", &json::is_boolean, file, where, "true or false");
     expectType(o, "overlay", &json::is_boolean, file, where, "true or false");
-    if (o.contains("z")) toFloat(o["z"], file, where + ".z");
-    if (o.contains("pos")) toVec(o["pos"], file, where + ".pos");
-    if (o.contains("scale")) toVec(o["scale"], file, where + ".scale");
+    ObjectPlan plan;
+    if (o.contains("z")) plan.z = toFloat(o["z"], file, where + ".z");
+    if (o.contains("pos")) plan.pos = toVec(o["pos"], file, where + ".pos");
+    if (o.contains("scale")) {
+        plan.scale = toVec(o["scale"], file, where + ".scale");
+        if (o["scale"].size() == 2) plan.scale->z = 1;
+    }
     for (auto& [k, v] : o.items())
         if (k != "name" && k != "tag" && k != "active" && k != "pos" && k != "scale" && k != "components" &&
             k != "children" && k != "template" && k != "z" && k != "modal" && k != "overlay")
@@ -219,93 +313,96 @@ void checkObject(const json& o, const std::string& file, int depth) {
         if (!o["template"].is_string()) fail(file, where + ": \"template\" must be a path");
         std::string t = o["template"];
         if (!SceneLoader::templateExists(t)) fail(file, where + ": no template \"" + t + "\"");
-        auto doc = loadTemplate(t);
-        checkObject(doc->root, doc->file, depth + 1);
+        plan.base = loadTemplate(t);
+        templatePlan(plan.base, depth + 1);
     }
     if (o.contains("components")) {
         if (!o["components"].is_array()) fail(file, where + ": \"components\" must be a list");
-        for (auto& c : o["components"]) checkComponent(c, file, where);
+        for (auto& c : o["components"]) plan.components.push_back(compileComponent(c, file, where));
     }
     if (o.contains("children")) {
         if (!o["children"].is_array()) fail(file, where + ": \"children\" must be a list");
-        for (auto& ch : o["children"]) checkObject(ch, file, depth + 1);
+        for (auto& ch : o["children"]) plan.children.push_back(compileObject(ch, file, depth + 1));
     }
+    if (o.contains("name")) plan.name = o["name"];
+    if (o.contains("tag")) plan.tag = o["tag"];
+    if (o.contains("modal")) plan.modal = o["modal"].get<bool>();
+    if (o.contains("overlay")) plan.overlay = o["overlay"].get<bool>();
+    if (o.contains("active")) plan.active = o["active"].get<bool>();
+    plan.height = heightOf(plan);
+    return plan;
 }
 
 // ---- building ---------------------------------------------------------------------------------
 
 struct PendingRef {
-    std::function<void(GameObject*)> assign;
-    std::function<void()> clear;
-    json value;
+    const Fields::Field* field;
+    const json* value;
     GameObject* scope;
-    std::string file;
+    const std::string* file;
     std::string where;
 };
 
 struct Builder {
     std::vector<GameObject*> created;
     std::vector<PendingRef> refs;
+    std::deque<Fields> described;  // the fields that references are still to be set through
 
-    void setField(const Fields::Field& f, const json& v, GameObject* scope, const std::string& file,
-                  const std::string& where) {
-        std::string at = where + "." + f.name;
-        assignValue(f, v, file, at);
-        if (f.kind == Fields::Kind::Object || f.kind == Fields::Kind::ObjectList)
-            refs.push_back({f.assignObject, f.clearList, v, scope, file, at});
-    }
-
-    void applyComponent(GameObject* o, const json& c, GameObject* scope, const std::string& file) {
-        std::string type = c["type"];
+    void applyComponent(GameObject* o, const ComponentPlan& c, GameObject* scope, const std::string& file) {
         Component* comp = nullptr;
-        if (c.value("override", false)) {
+        if (c.override) {
             for (auto& existing : o->components())
-                if (existing->className() == type) comp = existing.get();
-            if (!comp) fail(file, o->name() + ": override of a missing component " + type);
+                if (existing->className() == c.type) comp = existing.get();
+            if (!comp) fail(file, o->name() + ": override of a missing component " + c.type);
         } else {
-            comp = o->addComponentByName(type);
+            comp = o->addComponentByName(c.type);
         }
-        if (c.contains("enabled")) comp->setEnabled(c["enabled"].get<bool>());
-        Fields f;
+        if (c.enabled) comp->setEnabled(*c.enabled);
+        if (c.fields.empty()) return;
+        Fields& f = described.emplace_back();
         comp->describe(f);
-        for (auto& [k, v] : c.items()) {
-            if (k == "type" || k == "enabled" || k == "override") continue;
-            setField(*f.findField(k), v, scope, file, o->name() + "." + type);
+        bool referenced = false;
+        for (auto& fp : c.fields) {
+            const Fields::Field* field = fp.index < f.fields().size() && f.fields()[fp.index].name == fp.name
+                                             ? &f.fields()[fp.index]
+                                             : f.findField(fp.name);
+            auto at = [&] { return o->name() + "." + c.type + "." + fp.name; };
+            if (!field) fail(file, at() + ": no such field");
+            if (isReference(field->kind)) {
+                refs.push_back({field, fp.source, scope, &file, at()});
+                referenced = true;
+            } else if (field->kind == fp.kind) {
+                store(*field, fp.value);
+            } else {  // a class that describes itself differently from one object to the next
+                store(*field, toValue(field->kind, *fp.source, file, at()));
+            }
         }
+        if (!referenced) described.pop_back();
     }
 
-    GameObject* object(const json& j, GameObject* parent, GameObject* scope, const std::string& file) {
+    GameObject* object(const ObjectPlan& p, GameObject* parent, GameObject* scope, const std::string& file) {
         GameObject* o;
-        if (j.contains("template")) {
-            auto doc = loadTemplate(j["template"]);
-            o = object(doc->root, parent, nullptr, doc->file);
+        if (p.base) {
+            o = object(p.base->plan.front(), parent, nullptr, p.base->file);
         } else {
-            o = Engine::get().newObject(j.value("name", std::string("GameObject")), parent);
+            o = Engine::get().newObject(p.name ? *p.name : std::string("GameObject"), parent);
             created.push_back(o);
         }
         if (!scope) scope = o;
-        if (j.contains("name")) o->setName(j["name"]);
-        if (j.contains("tag")) o->setTag(j["tag"]);
-        if (j.contains("pos")) o->setLocalPosition(toVec(j["pos"], file, o->name() + ".pos"));
-        if (j.contains("z")) {
-            Vec3 p = o->localPosition();
-            p.z = toFloat(j["z"], file, o->name() + ".z");
-            o->setLocalPosition(p);
+        if (p.name) o->setName(*p.name);
+        if (p.tag) o->setTag(*p.tag);
+        if (p.pos) o->setLocalPosition(*p.pos);
+        if (p.z) {
+            Vec3 at = o->localPosition();
+            at.z = *p.z;
+            o->setLocalPosition(at);
         }
-        if (j.contains("scale")) {
-            Vec3 s = toVec(j["scale"], file, o->name() + ".scale");
-            if (j["scale"].size() == 2) s.z = 1;
-            o->setLocalScale(s);
-        }
-        if (j.contains("modal")) o->setModal(j["modal"].get<bool>());
-        if (j.contains("overlay")) o->setOverlay(j["overlay"].get<bool>());
-        if (j.contains("active")) {
-            o->setActive(j["active"].get<bool>());
-        }
-        if (j.contains("components"))
-            for (auto& c : j["components"]) applyComponent(o, c, scope, file);
-        if (j.contains("children"))
-            for (auto& ch : j["children"]) object(ch, o, scope, file);
+        if (p.scale) o->setLocalScale(*p.scale);
+        if (p.modal) o->setModal(*p.modal);
+        if (p.overlay) o->setOverlay(*p.overlay);
+        if (p.active) o->setActive(*p.active);
+        for (auto& c : p.components) applyComponent(o, c, scope, file);
+        for (auto& ch : p.children) object(ch, o, scope, file);
         return o;
     }
 
@@ -332,27 +429,29 @@ struct Builder {
 
     void resolveRefs() {
         for (auto& r : refs) {
-            if (r.value.is_null()) {
-                r.assign(nullptr);
+            const json& value = *r.value;
+            const std::string& file = *r.file;
+            if (value.is_null()) {
+                r.field->assignObject(nullptr);
                 continue;
             }
-            if (r.value.is_array()) {
-                if (r.clear) r.clear();
-                for (auto& e : r.value) {
+            if (value.is_array()) {
+                if (r.field->clearList) r.field->clearList();
+                for (auto& e : value) {
                     if (e.is_null()) {
-                        r.assign(nullptr);
+                        r.field->assignObject(nullptr);
                         continue;
                     }
-                    if (!e.is_string()) fail(r.file, r.where + " must be a list of paths");
+                    if (!e.is_string()) fail(file, r.where + " must be a list of paths");
                     GameObject* o = resolve(e.get<std::string>(), r.scope);
-                    if (!o) fail(r.file, r.where + ": missing object \"" + e.get<std::string>() + "\"");
-                    r.assign(o);
+                    if (!o) fail(file, r.where + ": missing object \"" + e.get<std::string>() + "\"");
+                    r.field->assignObject(o);
                 }
                 continue;
             }
-            GameObject* o = resolve(r.value.get<std::string>(), r.scope);
-            if (!o) fail(r.file, r.where + ": missing object \"" + r.value.get<std::string>() + "\"");
-            r.assign(o);
+            GameObject* o = resolve(value.get<std::string>(), r.scope);
+            if (!o) fail(file, r.where + ": missing object \"" + value.get<std::string>() + "\"");
+            r.field->assignObject(o);
         }
     }
 
@@ -399,8 +498,7 @@ SceneLoader::DocumentPtr SceneLoader::parseScene(const std::string& name) {
     auto doc = parseText(std::move(text), shown);
     if (!doc->root.is_object() || !doc->root.contains("objects") || !doc->root["objects"].is_array())
         fail(shown, "a scene is {\"objects\": [...]}");
-    for (auto& o : doc->root["objects"]) checkObject(o, shown, 0);
-    doc->checked = true;
+    for (auto& o : doc->root["objects"]) doc->plan.push_back(compileObject(o, shown, 0));
     gScenes[file.string()] = doc;
     return doc;
 }
@@ -410,7 +508,7 @@ void SceneLoader::build(const DocumentPtr& doc) {
     {
         BuildGuard guard;
         try {
-            for (auto& o : doc->root["objects"]) b.object(o, nullptr, nullptr, doc->file);
+            for (auto& o : doc->plan) b.object(o, nullptr, nullptr, doc->file);
             b.resolveRefs();
         } catch (...) {
             discard(b.created);
@@ -422,16 +520,13 @@ void SceneLoader::build(const DocumentPtr& doc) {
 
 GameObject* SceneLoader::instantiate(const std::string& templatePath, GameObject* parent, const Vec3* position) {
     auto doc = loadTemplate(templatePath);
-    if (!doc->checked) {
-        checkObject(doc->root, doc->file, 0);
-        doc->checked = true;
-    }
+    const ObjectPlan& plan = templatePlan(doc, 0);
     Builder b;
     GameObject* root;
     {
         BuildGuard guard;
         try {
-            root = b.object(doc->root, parent, nullptr, doc->file);
+            root = b.object(plan, parent, nullptr, doc->file);
             if (position) root->setPosition(*position);
             b.resolveRefs();
         } catch (...) {
