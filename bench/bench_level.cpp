@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/engine/Time.h"
 #include "platform/headless/StaticRegistry.h"
 #include "platform/prefs/PrefStore.h"
@@ -36,18 +37,22 @@ std::unique_ptr<fc::Engine> freshGame() {
     return engine;
 }
 
+// Argument 0: the process's first load of the scene (its file and templates read, parsed and checked);
+// 1: a later load, built from what the first one kept.
 void BM_LoadPlayScene(benchmark::State& state) {
+    const bool first = state.range(0) == 0;
     std::unique_ptr<fc::Engine> engine;
     for (auto _ : state) {
         state.PauseTiming();
         engine.reset();
         engine = freshGame();
+        if (first) fc::SceneLoader::clearCache();
         state.ResumeTiming();
         engine->loadSceneNow("mode1_new");
     }
     state.counters["objects"] = double(engine->objectCount());
 }
-BENCHMARK(BM_LoadPlayScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPlayScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The first minute of the level with nobody serving: customers arrive, order, wait and leave.
 void BM_BusyLevelMinute(benchmark::State& state) {
