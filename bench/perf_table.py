@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""Measures every row of the README's performance table in one sitting, each beside its baseline where it has one.
+"""Measures every row of the README's performance table in one sitting, each beside its floor where it has one.
 
     bench/perf_table.py [--build build-release] [--repetitions 15] [--runs 31] [--only NAME[,NAME...]]
 
-Expects a build with the benchmarks (cmake -DFC_BUILD_BENCH=ON; the README's figures use -DCMAKE_BUILD_TYPE=Release).
-Prints one line per row, each a median with its spread and the load average when the row was taken. Rows:
-engine, prefs, level (the Google Benchmark programs, medians of --repetitions), process (the headless whole
-process, median of 15), window (first frame and start screen saved, with SDL alone beside them, via
-bench/cold_start.py; needs Xvfb), scenes (the longest frame while each scene opens, bench/scene_open.py) and
-campaign (CPU seconds of the fresh-install campaign and of the every-level test, bench/campaign_time.py).
+Expects a build with the benchmarks (cmake -DCMAKE_BUILD_TYPE=Release -DFC_BUILD_BENCH=ON). Every figure is a
+median with the min-max over its runs and the load average it ran at, so that a figure taken on a busy machine
+can be told from a regression; where a row has a floor (a bare SQLite commit under the durable write, SDL alone
+under the first window frame, the same test processes running no test under the every-level test) the floor is
+taken in the same minutes and the ratio printed, which holds better from machine to machine than either figure.
+Rows: engine, prefs, level (the Google Benchmark programs, --repetitions each), process (the headless whole
+process, a busy minute of level 20 with the first-play tutorial done, 15 runs), window (first frame and start
+screen saved, with SDL alone beside them, via bench/cold_start.py; needs Xvfb), scenes (the longest frame while
+each scene opens, bench/scene_open.py) and campaign (CPU seconds of the fresh-install campaign and of the
+every-level test, bench/campaign_time.py).
 """
 import argparse
+import collections
 import json
 import os
 import statistics
@@ -21,6 +26,9 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "bench"))
+
+# Rows over their floors: (row, floor) by Google Benchmark name.
+FLOORS = {"BM_SqliteSetIntDurable": "BM_RawSqliteCommit"}
 
 
 def load():
@@ -34,29 +42,51 @@ def spread(values, unit, digits=2):
 
 
 def google_benchmark(binary, repetitions):
-    out = subprocess.run([binary, f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true",
-                          "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
+    print(f"  start: {load()}")
+    out = subprocess.run([binary, f"--benchmark_repetitions={repetitions}", "--benchmark_format=json"], check=True,
+                         capture_output=True, text=True).stdout
+    runs = collections.defaultdict(list)
     for b in json.loads(out)["benchmarks"]:
-        if b.get("aggregate_name") != "median":
-            continue
-        extra = {k: v for k, v in b.items() if k in ("objects", "customers", "per_step")}
-        shown = ", ".join(f"{k} {v * 1e6:.2f} us" if k == "per_step" else f"{k} {v:.0f}" for k, v in extra.items())
-        print(f"  {b['run_name']}: {b['real_time']:.3f} {b['time_unit']} real, {b['cpu_time']:.3f} "
-              f"{b['time_unit']} CPU" + (f"; {shown}" if shown else ""))
+        if b.get("run_type") == "iteration":
+            runs[b["run_name"]].append(b)
+    medians = {}
+    for name, reps in runs.items():
+        unit = reps[0]["time_unit"]
+        real = [b["real_time"] for b in reps]
+        cpu = [b["cpu_time"] for b in reps]
+        medians[name] = statistics.median(real)
+        extra = []
+        if "per_step" in reps[0]:
+            extra.append("per step " + spread([b["per_step"] * 1e6 for b in reps], "us"))
+        for k in ("objects", "customers"):
+            if k in reps[0]:
+                extra.append(f"{k} {statistics.median(b[k] for b in reps):.0f}")
+        print(f"  {name}: real {spread(real, unit, 3)}; CPU {spread(cpu, unit, 3)}" +
+              (f"; {'; '.join(extra)}" if extra else ""))
+    for row, floor in FLOORS.items():
+        if row in medians and floor in medians:
+            print(f"  {row} over {floor}: ratio {medians[row] / medians[floor]:.2f}")
+    print(f"  end: {load()}")
 
 
 def headless_process(build, runs):
+    # With the first-play tutorial done: on a fresh folder it freezes level 20 about 3 s in, and the minute
+    # would be a still picture rather than a busy level.
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as script:
         script.write("wait 60\n")
     cmd = [os.path.join(build, "fourcounters"), "--headless", "--scene", "mode1_new", "--static",
-           "level.selected_level=20", "--script", script.name]
-    walls = []
+           "level.selected_level=20", "--pref", "isTutorial=0", "--script", script.name]
+    traced = subprocess.run(cmd + ["--trace"], check=True, capture_output=True, text=True).stdout
+    arrived = sum(1 for line in traced.splitlines() if "customer spawned" in line)
+    walls, loads = [], []
     for _ in range(runs + 2):
         t0 = time.perf_counter()
         subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         walls.append((time.perf_counter() - t0) * 1000)
+        loads.append(os.getloadavg()[0])
     os.unlink(script.name)
-    print(f"  whole process, a minute of level 20: {spread(walls[2:], 'ms', 0)}; {load()}")
+    print(f"  whole process, a minute of level 20 with the tutorial done ({arrived} customers arrive): "
+          f"{spread(walls[2:], 'ms', 0)}; 1-minute load {min(loads):.1f} to {max(loads):.1f}; {load()}")
 
 
 def window(build, runs):
@@ -64,6 +94,7 @@ def window(build, runs):
 
     server, display = cold_start.start_display()
     game, bare = os.path.join(build, "fourcounters"), os.path.join(build, "bare_window")
+    print(f"  start: {load()}")
     try:
         for _ in range(2):
             cold_start.one_run(game, display, [])
@@ -79,7 +110,9 @@ def window(build, runs):
         server.wait()
     print(f"  first frame (game): {spread(first, 'ms', 0)}")
     print(f"  first frame (SDL alone, same window and renderer): {spread(floor, 'ms', 0)}")
-    print(f"  start screen saved and window closed: {spread(saved, 'ms', 0)}; {load()}")
+    print(f"  first frame over SDL alone: ratio {statistics.median(first) / statistics.median(floor):.2f}")
+    print(f"  start screen saved and window closed: {spread(saved, 'ms', 0)}")
+    print(f"  end: {load()}")
 
 
 def campaign(build, runs):
@@ -87,9 +120,10 @@ def campaign(build, runs):
                     str(runs)], check=True)
 
 
-def scene_open(build):
+def scene_open(build, runs):
+    print(f"  start: {load()}")
     subprocess.run([sys.executable, os.path.join(ROOT, "bench", "scene_open.py"), "--binary",
-                    os.path.join(build, "fourcounters")], check=True)
+                    os.path.join(build, "fourcounters"), "--runs", str(runs)], check=True)
 
 
 def main():
@@ -97,13 +131,15 @@ def main():
     ap.add_argument("--build", default=os.path.join(ROOT, "build-release"))
     ap.add_argument("--repetitions", type=int, default=15)
     ap.add_argument("--runs", type=int, default=31, help="window launches of each kind")
+    ap.add_argument("--scene-runs", type=int, default=5, help="launches per scene")
+    ap.add_argument("--campaign-runs", type=int, default=3)
     ap.add_argument("--only", default="engine,prefs,level,process,window,scenes,campaign")
     a = ap.parse_args()
     rows = a.only.split(",")
     print(f"perf table, build {a.build}; {load()}")
     for name in ("engine", "prefs", "level"):
         if name in rows:
-            print(f"bench_{name}: {load()}")
+            print(f"bench_{name}:")
             google_benchmark(os.path.join(a.build, f"bench_{name}"), a.repetitions)
     if "process" in rows:
         print("process:")
@@ -113,10 +149,10 @@ def main():
         window(a.build, a.runs)
     if "scenes" in rows:
         print("scenes opening:")
-        scene_open(a.build)
+        scene_open(a.build, a.scene_runs)
     if "campaign" in rows:
         print("campaign and every-level test:")
-        campaign(a.build, 3)
+        campaign(a.build, a.campaign_runs)
 
 
 if __name__ == "__main__":
