@@ -41,6 +41,17 @@ def spread(values, unit, digits=2):
     return f"{m:.{digits}f} {unit} (min {min(values):.{digits}f}, max {max(values):.{digits}f}, n={len(values)})"
 
 
+SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def readable(seconds):
+    """The unit a time in seconds reads best in, and the factor to it."""
+    for unit, factor in (("ns", 1e9), ("us", 1e6), ("ms", 1e3)):
+        if seconds * factor < 1000:
+            return unit, factor
+    return "s", 1.0
+
+
 def google_benchmark(binary, repetitions):
     print(f"  start: {load()}")
     out = subprocess.run([binary, f"--benchmark_repetitions={repetitions}", "--benchmark_format=json"], check=True,
@@ -48,13 +59,15 @@ def google_benchmark(binary, repetitions):
     runs = collections.defaultdict(list)
     for b in json.loads(out)["benchmarks"]:
         if b.get("run_type") == "iteration":
-            runs[b["run_name"]].append(b)
+            runs[b["run_name"].removesuffix("/real_time")].append(b)
     medians = {}
     for name, reps in runs.items():
-        unit = reps[0]["time_unit"]
-        real = [b["real_time"] for b in reps]
-        cpu = [b["cpu_time"] for b in reps]
-        medians[name] = statistics.median(real)
+        scale = SCALE[reps[0]["time_unit"]]
+        real = [b["real_time"] * scale for b in reps]
+        cpu = [b["cpu_time"] * scale for b in reps]
+        unit, factor = readable(statistics.median(real))
+        real, cpu = [v * factor for v in real], [v * factor for v in cpu]
+        medians[name] = statistics.median(real) / factor
         extra = []
         if "per_step" in reps[0]:
             extra.append("per step " + spread([b["per_step"] * 1e6 for b in reps], "us"))
