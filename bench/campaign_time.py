@@ -94,8 +94,9 @@ def main():
     which.add_argument("--levels-only", action="store_true")
     args = ap.parse_args()
     build = os.path.abspath(args.build)
-    campaign_bin = args.campaign or os.path.join(build, "fc-campaign")
-    tests_bin = args.tests or os.path.join(build, "fc_level_tests")
+    # Absolute: the programs run in scratch folders.
+    campaign_bin = os.path.abspath(args.campaign or os.path.join(build, "fc-campaign"))
+    tests_bin = os.path.abspath(args.tests or os.path.join(build, "fc_level_tests"))
 
     print(f"load average before: {load()}")
     camp, levels, floor, loads = [], [], [], []
