@@ -75,7 +75,7 @@ void CashNoteCore::credit() {
     // The coin total is credited here, with the level cash, and not by a routine that hiding the note
     // could end before it runs.
     {
-        const fc::Prefs::Batch credit;  // the coins and the earnings count reach the disk together
+        fc::Prefs::Batch credit;  // the coins and the earnings count reach the disk together
         manager::totalCash = readIntPref("Total_Cash", manager::totalCash) + temp2;
         fc::Prefs::setInt("Total_Cash", manager::totalCash);
         int earnings = addToIntPref("totalEarnings", temp2);
@@ -83,6 +83,7 @@ void CashNoteCore::credit() {
             fc::Prefs::setInt("totalEarnings", 0);
             onEarningsWrapped();
         }
+        credit.commit();
     }
     showLevelCash();
     fc::Engine::get().trace("cash collected seat " + std::to_string(seatNumber()) + " amount " + std::to_string(temp2));

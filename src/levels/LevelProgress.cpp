@@ -27,7 +27,7 @@ std::vector<int> LevelProgress::keepBestStars(const std::string& key, int levelC
 
 void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, LeaderboardScript_New* leaderboard,
                              bool firstLevelAndBonus) {
-    const fc::Prefs::Batch counters;  // every counter of the win reaches the disk in one transaction
+    fc::Prefs::Batch counters;  // every counter of the win reaches the disk in one transaction
     auto report = [leaderboard](const char* id) {
         if (leaderboard) leaderboard->reportAchievement(id);
     };
@@ -71,4 +71,5 @@ void LevelProgress::countWin(int levelNo, int cash, int levelMaximumMoney, Leade
         PrefCodec::storeBool("earn100coinsMore", true);
         report(AchievementIds::hundredUnexpectedCoins);
     }
+    counters.commit();
 }

@@ -177,10 +177,11 @@ void PlayLevelLoader::levelWon() {
     startRoutine("levelComplete_routine");
     int highScore = 0;
     {
-        const fc::Prefs::Batch result;  // the next level's unlock and the high score reach the disk together
+        fc::Prefs::Batch result;  // the next level's unlock and the high score reach the disk together
         if (levelNo < n.levelCount) onUnlocksRead(LevelProgress::unlockNext(n.unlockKey, n.levelCount, levelNo));
         highScore = fc::Prefs::getInt("HighScore") + cash;
         fc::Prefs::setInt("HighScore", highScore);
+        result.commit();
     }
     if (auto* lsn = leaderboard_.get()) lsn->submitScore(highScore);
 }

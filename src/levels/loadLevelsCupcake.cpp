@@ -2,6 +2,7 @@
 
 #include "LevelLoop.h"
 #include "LevelProgress.h"
+#include "core/CoinPurchase.h"
 #include "core/NewSoundController.h"
 #include "core/ObjectHelpers.h"
 #include "core/PrefCodec.h"
@@ -329,7 +330,7 @@ void loadLevelsCupcake::call_levelComplete() {
     const int cash = onCashClickCupcake::currentCashAmount;
     int highScore = 0;
     {
-        const fc::Prefs::Batch result;  // the win count, the next level's unlock and the high score together
+        fc::Prefs::Batch result;  // the win count, the next level's unlock and the high score together
         fc::Prefs::setInt("continusNoLevelWin", readIntPref("continusNoLevelWin") + 1);
         endPlay();
         NewSoundController::Static->Play_levelComplete();
@@ -338,6 +339,7 @@ void loadLevelsCupcake::call_levelComplete() {
                 LevelProgress::unlockNext(levelstardata_cupcake::kUnlockKey, kLastLevel, levelNo);
         highScore = readIntPref("HighScore") + cash;
         fc::Prefs::setInt("HighScore", highScore);
+        result.commit();
     }
     if (auto* lsn = leaderboard_.get()) lsn->submitScore(highScore);
     fc::Engine::get().trace("level " + std::to_string(levelNo) + " won: cash " + std::to_string(cash) + ", target " +
@@ -438,15 +440,17 @@ void loadLevelsCupcake::cloasePudding_prompt() {
 }
 
 bool loadLevelsCupcake::buyDessert(int price, const char* stockKey, int raiseTo, const char* item) {
-    const int coins = readIntPref("Total_Cash");
-    if (coins < price) return false;
-    const fc::Prefs::Batch purchase;  // the coins, the stock and the opened dessert reach the disk together
+    int stock = 0;
+    int left = 0;
+    const bool bought = buyWithCoins(price, [&](int coinsLeft) {
+        left = coinsLeft;
+        stock = readIntPref(stockKey) + 10;
+        fc::Prefs::setInt(stockKey, stock);
+        if (readIntPref("PuddingBuyCount") < raiseTo) fc::Prefs::setInt("PuddingBuyCount", raiseTo);
+    });
+    if (!bought) return false;
     // The coin mirror follows the store, so a later credit cannot hand the price back.
-    manager::totalCash = coins - price;
-    fc::Prefs::setInt("Total_Cash", manager::totalCash);
-    const int stock = readIntPref(stockKey) + 10;
-    fc::Prefs::setInt(stockKey, stock);
-    if (readIntPref("PuddingBuyCount") < raiseTo) fc::Prefs::setInt("PuddingBuyCount", raiseTo);
+    manager::totalCash = left;
     if (GameObject* o = GameObject::find(item)) setLabelText(o->child("quantity"), std::to_string(stock));
     return true;
 }

@@ -104,12 +104,13 @@ void Daily_Bonus_Controller::Clicked_Bonus_Button_Ok() {
     {
         // The coins and the day they were claimed on reach the disk together: a claim cut short can be
         // neither lost nor paid twice.
-        const fc::Prefs::Batch claim;
+        fc::Prefs::Batch claim;
         const int total = totalCash() + bonusCoin;
         fc::Prefs::setInt("Total_Cash", total);
+        storeToday();
+        claim.commit();
         if (auto* o = homeCoinLbl.get())
             if (auto* l = o->getComponent<fc::Label>()) l->text = std::to_string(total);
-        storeToday();
     }
     followUp();
 }

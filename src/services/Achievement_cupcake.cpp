@@ -27,6 +27,7 @@ void Achievement_cupcake::seedCounters() {
         if (!fc::Prefs::hasKey(k)) fc::Prefs::setInt(k, 0);
     for (const char* k : {"completeAllLevelsWith3Stars", "complete_1Level", "buyAllItems", "UpgradeAllItems"})
         if (!fc::Prefs::hasKey(k)) PrefCodec::storeBool(k, false);
+    batch.commit();
 }
 
 void Achievement_cupcake::start() {

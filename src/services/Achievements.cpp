@@ -41,6 +41,7 @@ void Achievements::seedCounters() {
     for (const char* k : {"tutorialCompleted", "firstTymCompleteLevel", "earn100coinsMore", "earn500coinsMore",
                           "earn1000coinsMore", "completeAllLevelsWith3Stars", "complete30Levels", "complete_1Level"})
         seedBool(k);
+    batch.commit();
 }
 
 void Achievements::start() {

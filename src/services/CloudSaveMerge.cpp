@@ -102,6 +102,7 @@ bool CloudSaveMerge::merge(const std::string& text, const std::string* groupsFro
         fc::Prefs::Batch oneWrite;  // all of the merge reaches the disk together, or none of it
         for (auto& [key, values] : w.arrays) PrefCodec::storeIntArray(key, values);
         for (auto& [key, value] : w.ints) fc::Prefs::setInt(key, value);
+        oneWrite.commit();
     }
     fc::Log::info("cloud save merged: " + std::to_string(w.arrays.size() + w.ints.size()) + " keys raised");
     return true;

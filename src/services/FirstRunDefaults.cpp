@@ -92,4 +92,5 @@ void FirstRunDefaults::seed() {
     seedBreakfastBar();
     seedCupcakeShop();
     seedSaladBar();
+    batch.commit();
 }

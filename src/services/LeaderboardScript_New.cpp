@@ -34,6 +34,7 @@ void LeaderboardScript_New::start() {
     fc::Prefs::Batch batch;  // with the first-run defaults: a fresh install waits on one disk sync, not two
     chkPreFabStatus();
     if (!fc::Prefs::hasKey("CheckFileUpdateRequest")) fc::Prefs::setString("CheckFileUpdateRequest", "0");
+    batch.commit();
 }
 
 void LeaderboardScript_New::chkPreFabStatus() { FirstRunDefaults::seed(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/CoinPurchase.h"
 #include "core/NewSoundController.h"
 #include "core/ObjectHelpers.h"
 #include "platform/engine/Device.h"
@@ -108,10 +109,7 @@ void LevelPromptPanel::sell(const Offer& offer) {
     }
     const Purchase how = purchase();
     if (how.sound) NewSoundController::Static->Play_itemBuy();
-    {
-        const fc::Prefs::Batch oneWrite;  // the coins and every key of the item reach the disk together
-        fc::Prefs::setInt("Total_Cash", coins - offer.price);
-        if (!inPlayScene()) setLabelText(total_coins.get(), std::to_string(coins - offer.price));
+    buyWithCoins(offer.price, [&offer](int) {
         for (const Write& w : offer.writes) {
             const int now = fc::Prefs::getInt(w.key);
             const int value = w.how == Write::set   ? w.value
@@ -119,7 +117,8 @@ void LevelPromptPanel::sell(const Offer& offer) {
                                                     : std::max(now, w.value);
             fc::Prefs::setInt(w.key, std::min(value, w.most));
         }
-    }
+    });
+    if (!inPlayScene()) setLabelText(total_coins.get(), std::to_string(coins - offer.price));
     if (how.upload) startCloudSaveUpload();
     closeprompt();
     if (offer.startsLevel) fc::SceneManager::loadScene(scenes().playScene);

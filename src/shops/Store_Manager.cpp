@@ -89,19 +89,19 @@ TabbedStore::Setting Store_Manager::setting() const {
 
 void Store_Manager::keepStars(const std::vector<int>& stars) { levelstardata::Level_star_array = stars; }
 
+// The purchase count is written in the purchase, with the coins, stock and flag.
 void Store_Manager::buy_corn() {
-    const fc::Prefs::Batch purchase;  // the purchase count joins the coins, stock and flag in one transaction
     // Every corn purchase counts, the first as well; only a refill can complete a step.
-    const RefillPurchase kind = refillPurchase(kCorn);
-    if (kind != RefillPurchase::refused && countPurchase("corn_buyCount", kind == RefillPurchase::refill) && LSN)
-        LSN->incrementAchievement(AchievementIds::cornBought, 1);
-    pressRefill(itemRow(kCornRow), kCorn);
+    pressRefill(itemRow(kCornRow), kCorn, 0, [this](RefillPurchase kind) {
+        if (countPurchase("corn_buyCount", kind == RefillPurchase::refill) && LSN)
+            LSN->incrementAchievement(AchievementIds::cornBought, 1);
+    });
 }
 
 void Store_Manager::buy_cake() {
-    const fc::Prefs::Batch purchase;  // the purchase count joins the coins, stock and flag in one transaction
     // Only refills count towards the cake achievement.
-    if (refillPurchase(kCake) == RefillPurchase::refill && countPurchase("cake_buyCount", true) && LSN)
-        LSN->incrementAchievement(AchievementIds::cakeBought, 1);
-    pressRefill(itemRow(kCakeRow), kCake);
+    pressRefill(itemRow(kCakeRow), kCake, 0, [this](RefillPurchase kind) {
+        if (kind == RefillPurchase::refill && countPurchase("cake_buyCount", true) && LSN)
+            LSN->incrementAchievement(AchievementIds::cakeBought, 1);
+    });
 }

@@ -181,9 +181,11 @@ void Store_Manager_forth::chkinitial_value(const char* key, const std::vector<in
 
 void Store_Manager_forth::buy_MachineItems(const char* key, const std::vector<int>& table, fc::GameObject* row,
                                            int max) {
-    const fc::Prefs::Batch purchase;  // the pizza oven's bought flag joins the coins and the count
-    if (pressCounted(row, {key, startCount(key), max, 0}, table) && std::string_view(key) == kPizzaMachines)
-        setPrefFlag("ispizzaMachine_Bought_forth", true);
+    const bool oven = std::string_view(key) == kPizzaMachines;
+    // The pizza oven's bought flag is written in the purchase, with the coins and the count.
+    pressCounted(row, {key, startCount(key), max, 0}, table, [oven] {
+        if (oven) setPrefFlag("ispizzaMachine_Bought_forth", true);
+    });
 }
 
 void Store_Manager_forth::ChkMachine_initial(const char* key, const std::vector<int>& table, fc::GameObject* row,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/CoinPurchase.h"
 #include "core/NewSoundController.h"
 #include "core/ObjectHelpers.h"
 #include "menus/levelstardata.h"
@@ -177,14 +178,16 @@ fc::GameObject* TabbedStore::itemRow(const std::string& path) const { return pag
 void TabbedStore::showCoins(int coins) { setLabelText(total_cash_label.get(), std::to_string(coins)); }
 void TabbedStore::showNoCoins() { fc::setActive(nocoin_prompt, true); }
 
-bool TabbedStore::pay(int price) {
-    const int coins = fc::Prefs::getInt("Total_Cash");
-    if (coins < price) {
+bool TabbedStore::pay(int price, const std::function<void()>& writes) {
+    int left = 0;
+    if (!buyWithCoins(price, [&](int coinsLeft) {
+            left = coinsLeft;
+            writes();
+        })) {
         showNoCoins();
         return false;
     }
-    fc::Prefs::setInt("Total_Cash", coins - price);
-    showCoins(coins - price);
+    showCoins(left);
     return true;
 }
 
@@ -222,14 +225,8 @@ void TabbedStore::fillUpgrade(fc::GameObject* row, const char* key, const std::v
 void TabbedStore::pressUpgrade(fc::GameObject* row, const char* key, const std::vector<int>& table) {
     const int level = upgradeLevel(key);
     if (level >= kTopLevel) return;
-    if (fc::Prefs::getInt("Total_Cash") < priceAt(table, level)) {
-        showNoCoins();
-        return;
-    }
+    if (!pay(priceAt(table, level), [&] { fc::Prefs::setInt(key, level + 1); })) return;
     NewSoundController::Static->Play_itemUpgrade();
-    const fc::Prefs::Batch purchase;  // the coins and the new level reach the disk together
-    pay(priceAt(table, level));
-    fc::Prefs::setInt(key, level + 1);
     setPriceLabel(row, priceAt(table, level + 1));
     setProgress(row, (level + 2) * 0.2f);
     if (level + 1 >= kTopLevel) showMaxed(row);
@@ -244,18 +241,16 @@ void TabbedStore::fillCounted(fc::GameObject* row, const Counted& c, const std::
     if (count >= c.max) showMaxed(row);
 }
 
-bool TabbedStore::pressCounted(fc::GameObject* row, const Counted& c, const std::vector<int>& table) {
+bool TabbedStore::pressCounted(fc::GameObject* row, const Counted& c, const std::vector<int>& table,
+                               const std::function<void()>& also) {
     const int count = std::clamp(fc::Prefs::getInt(c.key), c.start, c.max);
     if (count >= c.max) return false;
-    const int price = priceAt(table, count - c.indexBase);
-    if (fc::Prefs::getInt("Total_Cash") < price) {
-        showNoCoins();
-        return false;
-    }
+    const bool bought = pay(priceAt(table, count - c.indexBase), [&] {
+        fc::Prefs::setInt(c.key, count + 1);
+        if (also) also();
+    });
+    if (!bought) return false;
     NewSoundController::Static->Play_itemBuy();
-    const fc::Prefs::Batch purchase;  // the coins and the new count reach the disk together
-    pay(price);
-    fc::Prefs::setInt(c.key, count + 1);
     if (count + 1 < c.max && c.writesPrice) setPriceLabel(row, priceAt(table, count + 1 - c.indexBase));
     setBadge(row, count + 1);
     if (count + 1 >= c.max) showMaxed(row);
@@ -276,14 +271,8 @@ void TabbedStore::fillOneTime(fc::GameObject* row, const char* flag, int price) 
 }
 
 void TabbedStore::pressOneTime(fc::GameObject* row, const char* flag, int price) {
-    if (fc::Prefs::getInt("Total_Cash") < price) {
-        showNoCoins();
-        return;
-    }
+    if (!pay(price, [flag] { setPrefFlag(flag, true); })) return;
     NewSoundController::Static->Play_itemBuy();
-    const fc::Prefs::Batch purchase;  // the coins and the bought flag reach the disk together
-    pay(price);
-    setPrefFlag(flag, true);
     showMaxed(row);
     show(row, "Bar", true);
 }
@@ -303,19 +292,23 @@ void TabbedStore::fillRefill(fc::GameObject* row, const Refill& r) {
     setPriceLabel(row, prefFlag(r.flagKey) ? r.refillPrice : r.firstPrice);
 }
 
-TabbedStore::RefillPurchase TabbedStore::pressRefill(fc::GameObject* row, const Refill& r, int extraFirstPortions) {
+TabbedStore::RefillPurchase TabbedStore::pressRefill(fc::GameObject* row, const Refill& r, int extraFirstPortions,
+                                                     const std::function<void(RefillPurchase)>& also) {
     const RefillPurchase kind = refillPurchase(r);
     if (kind == RefillPurchase::refused) {
         showNoCoins();
         return kind;
     }
-    NewSoundController::Static->Play_itemBuy();
     const bool first = kind == RefillPurchase::first;
-    const fc::Prefs::Batch purchase;  // the coins, the stock and the bought flag reach the disk together
-    pay(first ? r.firstPrice : r.refillPrice);
-    const int stock = fc::Prefs::getInt(r.stockKey) + kRefillPortions + (first ? extraFirstPortions : 0);
-    fc::Prefs::setInt(r.stockKey, stock);
-    setPrefFlag(r.flagKey, true);
+    int stock = 0;
+    const bool bought = pay(first ? r.firstPrice : r.refillPrice, [&] {
+        stock = fc::Prefs::getInt(r.stockKey) + kRefillPortions + (first ? extraFirstPortions : 0);
+        fc::Prefs::setInt(r.stockKey, stock);
+        setPrefFlag(r.flagKey, true);
+        if (also) also(kind);
+    });
+    if (!bought) return RefillPurchase::refused;
+    NewSoundController::Static->Play_itemBuy();
     if (first) setPriceLabel(row, r.refillPrice);
     setBadge(row, stock);
     return kind;

@@ -111,7 +111,9 @@ protected:
     using Counted = StoreCounted;
     void fillCounted(fc::GameObject* row, const Counted& c, const std::vector<int>& table);
     // True when a machine was bought.
-    bool pressCounted(fc::GameObject* row, const Counted& c, const std::vector<int>& table);
+    // `also` makes the row's other writes in the same purchase.
+    bool pressCounted(fc::GameObject* row, const Counted& c, const std::vector<int>& table,
+                      const std::function<void()>& also = {});
 
     // The one-time rule: a bought flag.
     void fillOneTime(fc::GameObject* row, const char* flag, int price);
@@ -123,7 +125,8 @@ protected:
     // The purchase a press would make with the coins held now.
     static RefillPurchase refillPurchase(const Refill& r);
     void fillRefill(fc::GameObject* row, const Refill& r);
-    RefillPurchase pressRefill(fc::GameObject* row, const Refill& r, int extraFirstPortions = 0);
+    RefillPurchase pressRefill(fc::GameObject* row, const Refill& r, int extraFirstPortions = 0,
+                               const std::function<void(RefillPurchase)>& also = {});
 
     // Rows sold by one of the four rules as they stand; `table` and `price` live in the shop.
     void addUpgrade(const char* op, const char* path, const char* key, const std::vector<int>* table, Lock lock = {});
@@ -131,9 +134,9 @@ protected:
     void addOneTime(const char* op, const char* path, const char* flag, const int* price);
     void addRefill(const char* op, const char* path, Refill rule);
 
-    // Reads the coins afresh; below the price shows the prompt and refuses, else pays and shows the new total.
-    // A purchase pays inside its own fc::Prefs::Batch, so that the coins and the item are one transaction.
-    bool pay(int price);
+    // Reads the coins afresh; below the price shows the prompt and refuses, else takes the price and makes the
+    // purchase's `writes` in one transaction (buyWithCoins), then shows the new total.
+    bool pay(int price, const std::function<void()>& writes);
     void showCoins(int coins);
     void showNoCoins();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/CoinPurchase.h"
 #include "core/ObjectHelpers.h"
 #include "menus/levelstardata.h"
 #include "menus/levelstardata_cupcake.h"
@@ -159,14 +160,16 @@ void store_cupcake::start() {
 
 void store_cupcake::showCoins(int coins) { setLabelText(total_coins.get(), std::to_string(coins)); }
 
-bool store_cupcake::pay(int price) {
-    const int coins = fc::Prefs::getInt("Total_Cash");
-    if (coins < price) {
+bool store_cupcake::pay(int price, const std::function<void()>& writes) {
+    int left = 0;
+    if (!buyWithCoins(price, [&](int coinsLeft) {
+            left = coinsLeft;
+            writes();
+        })) {
         fc::setActive(sry_panel, true);
         return false;
     }
-    fc::Prefs::setInt("Total_Cash", coins - price);
-    showCoins(coins - price);
+    showCoins(left);
     return true;
 }
 
@@ -234,18 +237,14 @@ void store_cupcake::initial_upgrades() {
 }
 
 void store_cupcake::food_buy_method(fc::GameObject* panel, int amount, const std::string& key) {
-    const fc::Prefs::Batch purchase;  // the coins and the layer reach the disk together
-    if (!pay(amount)) return;
-    fc::Prefs::setInt(key, std::min(ownedCount(key) + 1, kTopStep));
+    if (!pay(amount, [&key] { fc::Prefs::setInt(key, std::min(ownedCount(key) + 1, kTopStep)); })) return;
     markBought(panel);
 }
 
 void store_cupcake::buy_saver() {
     const int savers = std::clamp(fc::Prefs::getInt("savinPotCount"), 1, kMaxSavers);
     if (savers >= kMaxSavers) return;
-    const fc::Prefs::Batch purchase;  // the coins and the pot reach the disk together
-    if (!pay(kSaverPrice)) return;
-    fc::Prefs::setInt("savinPotCount", savers + 1);
+    if (!pay(kSaverPrice, [savers] { fc::Prefs::setInt("savinPotCount", savers + 1); })) return;
     fc::GameObject* saver = row("ItemSave");
     if (saver) setLabelText(saver->child("quantity"), std::to_string(savers + 1));
     if (savers + 1 >= kMaxSavers) markBought(saver);
@@ -256,12 +255,14 @@ void store_cupcake::buyDessert(size_t index) {
     const int price = fc::Prefs::hasKey(d.markerKey) ? d.refillPrice : d.firstPrice;
     if (d.coverIndex < static_cast<int>(all_lock.size()))
         setLabelText(dessertPriceLabel(all_lock[d.coverIndex]), std::to_string(price));
-    const fc::Prefs::Batch purchase;  // the coins, stock, marker and opened dessert reach the disk together
-    if (!pay(price)) return;
-    const int stock = fc::Prefs::getInt(d.stockKey) + 10;
-    fc::Prefs::setInt(d.stockKey, stock);
-    fc::Prefs::setInt(d.markerKey, 0);
-    if (fc::Prefs::getInt("PuddingBuyCount") < d.opens) fc::Prefs::setInt("PuddingBuyCount", d.opens);
+    int stock = 0;
+    const bool bought = pay(price, [&] {
+        stock = fc::Prefs::getInt(d.stockKey) + 10;
+        fc::Prefs::setInt(d.stockKey, stock);
+        fc::Prefs::setInt(d.markerKey, 0);
+        if (fc::Prefs::getInt("PuddingBuyCount") < d.opens) fc::Prefs::setInt("PuddingBuyCount", d.opens);
+    });
+    if (!bought) return;
     if (fc::GameObject* r = row(d.row)) setLabelText(r->child("quantity"), std::to_string(stock));
 }
 
@@ -270,9 +271,7 @@ void store_cupcake::upgrade_foodItems(fc::GameObject* panel, const std::string& 
     const int step = upgradeStep(key);
     if (step >= kTopStep) return;
     const int prices[] = {amount1, amount2, amount3};
-    const fc::Prefs::Batch purchase;  // the coins and the new step reach the disk together
-    if (!pay(prices[step])) return;
-    fc::Prefs::setInt(key, step + 1);
+    if (!pay(prices[step], [&key, step] { fc::Prefs::setInt(key, step + 1); })) return;
     upgrade_initial_method(panel, key, amount1, amount2, amount3);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,9 @@ public:
 private:
     void buyDessert(size_t index);
     void showCoins(int coins);
-    // Reads the coins afresh; below the price shows the sorry panel and refuses, else pays. A purchase pays
-    // inside its own fc::Prefs::Batch, so that the coins and the item are one transaction.
-    bool pay(int price);
+    // Reads the coins afresh; below the price shows the sorry panel and refuses, else takes the price and makes
+    // the purchase's `writes` in one transaction (buyWithCoins), then shows the new total.
+    bool pay(int price, const std::function<void()>& writes);
     static fc::GameObject* row(const std::string& name);
     static fc::GameObject* dessertPriceLabel(const fc::Ref<fc::GameObject>& cover);
 };

@@ -134,6 +134,7 @@ TEST_F(SqliteStore, ABatchReachesTheDiskWholeWhenTheOutermostBatchEnds) {
             fc::Prefs::Batch inner;
             fc::Prefs::setString("name", "Ann");
             fc::Prefs::deleteKey("before");
+            inner.commit();
         }
         _exit(fc::Prefs::getInt("Total_Cash") == 1000 && !fc::Prefs::hasKey("before") ? 0 : 7);  // inside it
     });
@@ -149,6 +150,7 @@ TEST_F(SqliteStore, ABatchReachesTheDiskWholeWhenTheOutermostBatchEnds) {
             fc::Prefs::setInt("Total_Cash", 1000);
             fc::Prefs::setString("name", "Ann");
             fc::Prefs::deleteKey("before");
+            batch.commit();
         }
     });
     store = fc::SqlitePrefStore::open(dir.path());

@@ -465,6 +465,7 @@ struct Builder {
                 if (!o->activeInHierarchy()) break;
             }
         }
+        batch.commit();
     }
 };
 

@@ -71,6 +71,8 @@ void Startup::start(const std::function<void()>& bootstrap, std::function<void(c
 Startup::~Startup() { close(); }
 
 SqlitePrefStore::Unsaved Startup::close() {
+    // A run that ends before its first scene has woken keeps the --pref values it was given.
+    if (firstRun_) firstRun_->commit();
     firstRun_.reset();
     engine_.reset();
     Analytics::useFile("");
@@ -95,6 +97,7 @@ int Startup::finish(int status) {
 
 void Startup::loadFirstScene(const std::string& fallback) {
     engine_->loadSceneNow(options_.scene.empty() ? fallback : options_.scene);
+    firstRun_->commit();
     firstRun_.reset();
 }
 

@@ -1,5 +1,7 @@
 #include "Prefs.h"
 
+#include <algorithm>
+
 #include "../engine/Log.h"
 
 namespace fc {
@@ -9,6 +11,12 @@ namespace {
 std::shared_ptr<PrefStore>& current() {
     static std::shared_ptr<PrefStore> store;
     return store;
+}
+
+// The innermost open batch; each holds the one around it.
+Prefs::Batch*& innermost() {
+    static Prefs::Batch* batch = nullptr;
+    return batch;
 }
 
 template <class T>
@@ -33,23 +41,105 @@ int Prefs::getInt(const std::string& key, int def) { return read<int>(key, def);
 float Prefs::getFloat(const std::string& key, float def) { return read<float>(key, def); }
 std::string Prefs::getString(const std::string& key, const std::string& def) { return read<std::string>(key, def); }
 
-void Prefs::setInt(const std::string& key, int v) { store().set(key, PrefValue{v}); }
-void Prefs::setFloat(const std::string& key, float v) { store().set(key, PrefValue{v}); }
-void Prefs::setString(const std::string& key, const std::string& v) { store().set(key, PrefValue{v}); }
+void Prefs::setInt(const std::string& key, int v) {
+    writing(key);
+    store().set(key, PrefValue{v});
+}
+void Prefs::setFloat(const std::string& key, float v) {
+    writing(key);
+    store().set(key, PrefValue{v});
+}
+void Prefs::setString(const std::string& key, const std::string& v) {
+    writing(key);
+    store().set(key, PrefValue{v});
+}
 
 bool Prefs::hasKey(const std::string& key) { return store().get(key).has_value(); }
-void Prefs::deleteKey(const std::string& key) { store().remove(key); }
-void Prefs::deleteAll() { store().clear(); }
+void Prefs::deleteKey(const std::string& key) {
+    writing(key);
+    store().remove(key);
+}
+void Prefs::deleteAll() {
+    clearing();
+    store().clear();
+}
 void Prefs::reportUndecodable(const std::string& key, const std::string& why) { store().reportUndecodable(key, why); }
 
 void PrefStore::reportUndecodable(const std::string&, const std::string& why) { Log::warning(why); }
+
+// The innermost open batch on the store in use keeps what a key held before its first write.
+void Prefs::writing(const std::string& key) {
+    for (Batch* b = innermost(); b; b = b->outer_)
+        if (b->store_ == current()) {
+            b->noteWrite(key);
+            return;
+        }
+}
+
+void Prefs::clearing() {
+    for (Batch* b = innermost(); b; b = b->outer_)
+        if (b->store_ == current()) {
+            for (const std::string& key : b->store_->keys()) b->noteWrite(key);
+            return;
+        }
+}
 
 Prefs::Batch::Batch() {
     store();
     store_ = current();
     store_->beginBatch();
+    outer_ = innermost();
+    innermost() = this;
 }
 
-Prefs::Batch::~Batch() { store_->endBatch(); }
+Prefs::Batch::~Batch() {
+    if (!open_) return;
+    try {
+        end(false);
+    } catch (...) {  // often left while an exception unwinds: a second one would end the game
+    }
+}
+
+void Prefs::Batch::commit() {
+    if (open_) end(true);
+}
+
+void Prefs::Batch::noteWrite(const std::string& key) {
+    if (std::any_of(before_.begin(), before_.end(), [&key](const auto& b) { return b.first == key; })) return;
+    before_.emplace_back(key, store_->get(key));
+}
+
+void Prefs::Batch::end(bool keep) {
+    open_ = false;
+    // Out of the chain first: the writes that put keys back are not writes of any batch.
+    if (innermost() == this) {
+        innermost() = outer_;
+    } else {
+        for (Batch* b = innermost(); b; b = b->outer_)
+            if (b->outer_ == this) b->outer_ = outer_;
+    }
+    Batch* around = nullptr;  // the open batch on the same store that these writes now belong to
+    for (Batch* b = outer_; b && !around; b = b->outer_)
+        if (b->store_ == store_) around = b;
+    if (!keep) {
+        // Within the store's batch, so that what is put back reaches the disk in the same one transaction.
+        for (auto it = before_.rbegin(); it != before_.rend(); ++it) {
+            try {
+                if (it->second)
+                    store_->set(it->first, *it->second);
+                else
+                    store_->remove(it->first);
+            } catch (...) {  // a key the store cannot take back keeps what it holds; the others still go back
+            }
+        }
+    } else if (around) {
+        for (auto& [key, value] : before_)
+            if (std::none_of(around->before_.begin(), around->before_.end(),
+                             [&key](const auto& b) { return b.first == key; }))
+                around->before_.emplace_back(key, std::move(value));
+    }
+    before_.clear();
+    store_->endBatch();
+}
 
 }  // namespace fc

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PrefStore.h"
 
@@ -26,18 +29,32 @@ public:
     // A value of `key` the caller cannot decode: told to the player through the store (once per key).
     static void reportUndecodable(const std::string& key, const std::string& why);
 
-    // Keys written while a batch lives reach the disk together, in one transaction, when it ends
-    // (first-run defaults, the runner's --pref values). Reads see every write at once.
+    // Keys written while a batch is open reach the disk together, in one transaction, at commit() (first-run
+    // defaults, the runner's --pref values, a win's counters). Reads see every write at once. A batch left
+    // without commit() (an exception, a return on the way) rolls back: every key it wrote reads again as it was,
+    // and the disk keeps what it held. Batches nest: an inner commit hands its writes to the outer batch.
     class Batch {
     public:
         Batch();
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
+        void commit();
 
     private:
+        friend class Prefs;
+        void end(bool keep);
+        void noteWrite(const std::string& key);
         std::shared_ptr<PrefStore> store_;  // the store it began on, even if another is put in use meanwhile
+        Batch* outer_ = nullptr;
+        bool open_ = true;
+        // Each key's value before the batch first wrote it (none: it was missing).
+        std::vector<std::pair<std::string, std::optional<PrefValue>>> before_;
     };
+
+private:
+    static void writing(const std::string& key);
+    static void clearing();
 };
 
 }  // namespace fc

@@ -1,5 +1,6 @@
 #include "InGameDessertShop.h"
 
+#include "core/CoinPurchase.h"
 #include "core/NewSoundController.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/Prefs.h"
@@ -49,14 +50,11 @@ void InGameDessertShop::openPuddingPrompt() {
 
 void InGameDessertShop::buy(const Item& item) {
     // The bought flag is not tested: a buy raises the stock even while its badge stays hidden.
-    int coins = fc::Prefs::getInt("Total_Cash");
-    if (coins >= coinsNeeded()) {
+    const bool bought = buyWithCoins(
+        price(), [&item](int) { fc::Prefs::setInt(item.stockKey, fc::Prefs::getInt(item.stockKey) + kPortions); },
+        coinsNeeded());
+    if (bought) {
         NewSoundController::Static->Play_itemBuy();
-        {
-            const fc::Prefs::Batch purchase;  // the coins and the portions reach the disk together
-            fc::Prefs::setInt("Total_Cash", coins - price());
-            fc::Prefs::setInt(item.stockKey, fc::Prefs::getInt(item.stockKey) + kPortions);
-        }
         showStock(item);
     } else {
         fc::GameObject* g = itemGroup(item);
