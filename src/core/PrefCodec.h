@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/prefs/Prefs.h"
 
 // The game's encodings of bools, int arrays, bool arrays and dates on top of the preference store.
 // Reading never throws and never writes: a bad text reads as empty (arrays) or the earliest date.
@@ -41,4 +42,16 @@ public:
 
     // Array sizes beyond this are taken as damage rather than allocated.
     static constexpr int kMaxBoolArraySize = 1 << 20;
+};
+
+// A bool of this encoding for what looks at it every step: reads what PrefCodec::loadBool(key) reads, asking
+// the store again only after a preference changed.
+class KeptPrefBool {
+public:
+    explicit KeptPrefBool(std::string key) : value_(std::move(key), 0) {}
+    bool get() { return value_.get() == 1; }
+    const std::string& key() const { return value_.key(); }
+
+private:
+    fc::KeptPrefInt value_;
 };

@@ -31,7 +31,7 @@ int CustomerCore::seatNumberOf(const fc::GameObject& customer) {
 
 int CustomerCore::seatNumber() const { return seatNumberOf(*gameObject()); }
 
-fc::GameObject* CustomerCore::orderObject() const { return gameObject()->child("order"); }
+fc::GameObject* CustomerCore::orderObject() const { return order_.in(gameObject()); }
 
 bool CustomerCore::orderShown() const {
     fc::GameObject* o = orderObject();

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeptLookup.h"
 #include "platform/engine/Math.h"
 
 class LeaderboardScript_New;
@@ -87,4 +88,5 @@ private:
     void countEntries();
     void watchEntries();
     bool finished_ = false;
+    mutable fc::KeptChild order_{"order"};
 };

@@ -153,8 +153,8 @@ void CustomerGeneratorCore::update() {
     for (int k = 1; k <= kSeats; ++k) moveSeat(k);
 }
 
-void CustomerGeneratorCore::showOrder(int /*k*/, fc::GameObject* customer) {
-    fc::setActive(customer->child("order"), true);
+void CustomerGeneratorCore::showOrder(int k, fc::GameObject* customer) {
+    fc::setActive(k >= 1 && k <= kSeats ? orders_[k - 1].in(customer) : customer->child("order"), true);
 }
 
 void CustomerGeneratorCore::moveSeat(int k) {
@@ -163,12 +163,13 @@ void CustomerGeneratorCore::moveSeat(int k) {
     fc::GameObject* marker = seatMarker(k);
     if (!c || !marker) return;
     const std::string& state = marker->tag();
-    const fc::Vec3 seat = marker->position();
+    const fc::Vec3 seat = seatPlaces_[k - 1].of(*marker);
     const fc::Vec3 exit = exitPointOf(k);
     const float dt = fc::Time::deltaTime();
     if (state == "filled") {
-        if (!(c->position() == seat)) {
-            c->setPosition(fc::Vec3::moveTowards(c->position(), seat, kWalkInSpeed * dt));
+        const fc::Vec3 at = customerPlaces_[k - 1].of(*c);
+        if (!(at == seat)) {
+            c->setPosition(fc::Vec3::moveTowards(at, seat, kWalkInSpeed * dt));
         } else {
             onSeated(k, c);
             showOrder(k, c);

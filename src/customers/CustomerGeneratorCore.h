@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeptLookup.h"
 #include "platform/engine/Math.h"
 
 // The counter seats and the stream of customers through them, shared by every restaurant's generator
@@ -78,5 +79,9 @@ protected:
 private:
     void endOfPlay();
     void moveSeat(int k);
+    // Each seat's marker and customer places and the customer's order, looked at every step.
+    fc::KeptPosition seatPlaces_[kSeats], customerPlaces_[kSeats];
+    fc::KeptChild orders_[kSeats] = {fc::KeptChild("order"), fc::KeptChild("order"), fc::KeptChild("order"),
+                                     fc::KeptChild("order")};
     fc::Ref<fc::GameObject> removalScheduled_[kSeats];
 };

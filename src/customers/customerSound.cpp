@@ -28,7 +28,7 @@ void customerSound::play(size_t clip) {
 
 void customerSound::update() {
     if (!veltramor_engine::isBGSound || !speaksHere()) return;
-    auto* c = gameObject()->getComponent<CustomerCore>();
+    auto* c = customer_.on(gameObject());
     if (!c) return;
     const float p = c->currentTym;
     if (c->orderShown()) {

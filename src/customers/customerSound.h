@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/KeptLookup.h"
+
+class CustomerCore;
 
 // A customer's voice: one clip on arrival, one as patience falls to 60 and to 20, one on leaving.
 class customerSound : public fc::Component {
@@ -23,4 +26,5 @@ protected:
 
 private:
     void play(size_t clip);
+    fc::KeptComponent<CustomerCore> customer_;
 };

@@ -2,25 +2,20 @@
 
 #include "CustomerCore.h"
 #include "platform/engine/Registry.h"
-#include "platform/engine/Sprite.h"
 
 FC_REGISTER_COMPONENT(customer_animation)
 
-namespace {
-const char* const kFaces[3] = {"customerImg_happy", "customerImg_normal", "customerImg_sad"};
+CustomerCore* customer_animation::customer() { return customer_.on(gameObject()->parent()); }
 
-void setSortingOrder(fc::GameObject* o, int order) {
-    if (!o) return;
-    if (auto* s = o->getComponent<fc::SpriteRenderer>()) s->sortingOrder = order;
-}
-}  // namespace
+fc::GameObject* customer_animation::face(int mood) { return faces_[mood].in(gameObject()); }
 
-CustomerCore* customer_animation::customer() const {
-    fc::GameObject* root = gameObject()->parent();
-    return root ? root->getComponent<CustomerCore>() : nullptr;
+void customer_animation::setFaceSortingOrder(int mood, int order) {
+    if (auto* s = faceSprites_[mood].on(face(mood))) s->sortingOrder = order;
 }
 
-fc::GameObject* customer_animation::face(int mood) const { return gameObject()->child(kFaces[mood]); }
+void customer_animation::setSortingOrder(int order) {
+    if (auto* s = sprite_.on(gameObject())) s->sortingOrder = order;
+}
 
 void customer_animation::awake() {
     anim = gameObject()->getComponentRef<fc::Animator>();
@@ -42,9 +37,9 @@ void customer_animation::update() {
     if (k == 0) return;
     fc::GameObject* root = c->gameObject();
     fc::GameObject* marker = c->seatMarker(k);
-    if (marker && root->position() == marker->position()) {
+    if (marker && place_.of(*root) == seatPlace_.of(*marker)) {
         if (auto* a = anim.get()) a->setEnabled(false);
-        setSortingOrder(gameObject(), -6);
+        setSortingOrder(-6);
         for (int m = 0; m < 3; ++m) fc::setActive(face(m), false);
     }
     const int mood = CustomerCore::moodFace(c->currentTym);
@@ -52,8 +47,8 @@ void customer_animation::update() {
         for (int m = 0; m < 3; ++m) fc::setActive(face(m), m == mood);
     } else {
         fc::setActive(face(mood), true);
-        setSortingOrder(face(mood), -7);
-        setSortingOrder(gameObject(), -8);
+        setFaceSortingOrder(mood, -7);
+        setSortingOrder(-8);
         if (auto* a = anim.get()) a->setEnabled(false);
     }
 }

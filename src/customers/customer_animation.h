@@ -3,6 +3,8 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeptLookup.h"
+#include "platform/engine/Sprite.h"
 
 class CustomerCore;
 
@@ -21,6 +23,15 @@ protected:
     virtual bool resetsMoodBools() const { return true; }
 
 private:
-    CustomerCore* customer() const;
-    fc::GameObject* face(int mood) const;
+    CustomerCore* customer();
+    fc::GameObject* face(int mood);
+    void setFaceSortingOrder(int mood, int order);
+    void setSortingOrder(int order);
+
+    // Kept between steps; looked up again only when the customer or the body's children change.
+    fc::KeptComponent<CustomerCore> customer_;
+    fc::KeptChild faces_[3] = {fc::KeptChild("customerImg_happy"), fc::KeptChild("customerImg_normal"),
+                               fc::KeptChild("customerImg_sad")};
+    fc::KeptComponent<fc::SpriteRenderer> sprite_, faceSprites_[3];
+    fc::KeptPosition place_, seatPlace_;
 };

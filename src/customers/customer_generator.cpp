@@ -62,13 +62,14 @@ void customer_generator::quotaCheck() { raiseWhenAllDone(allCustomersDone); }
 
 void customer_generator::onSeated(int k, fc::GameObject* /*customer*/) {
     if (k != 1) return;
-    fc::GameObject* panel = fc::GameObject::find("Panel_tutorial");
-    if (PrefCodec::loadBool("isTutorial")) {
+    if (isTutorial_.get()) {
+        fc::GameObject* panel = fc::GameObject::find("Panel_tutorial");
         loadLevels::isStoreOpenInGamePlay = true;
         if (auto* plates = fc::GameObject::find("bread_plateGenerator"))
             if (auto* box = plates->getComponent<fc::BoxCollider2D>()) box->setEnabled(true);
         if (panel) TutorialPanel::show("tut_plateTap");
-    } else if (PrefCodec::loadBool("isCoffeeTutorial") && currentNoOfCustomers == 2) {
+    } else if (isCoffeeTutorial_.get() && currentNoOfCustomers == 2) {
+        fc::GameObject* panel = fc::GameObject::find("Panel_tutorial");
         loadLevels::isStoreOpenInGamePlay = true;
         if (panel) TutorialPanel::show("tut_taponteaMachine");
         if (auto* tea = fc::GameObject::find("tea_place1"))

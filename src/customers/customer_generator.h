@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CustomerGeneratorCore.h"
+#include "core/PrefCodec.h"
 
 // The breakfast bar's customer generator: seats by level, looks "customer1".."customer10" from the
 // resources, the tutorial's arrival hooks at seat 1, and `allCustomersDone` once the quota has come and gone.
@@ -30,4 +31,8 @@ protected:
     bool playFrozen() const override;
     void quotaCheck() override;
     void onSeated(int k, fc::GameObject* customer) override;
+
+private:
+    // Looked at every step a customer sits at seat 1.
+    KeptPrefBool isTutorial_{"isTutorial"}, isCoffeeTutorial_{"isCoffeeTutorial"};
 };

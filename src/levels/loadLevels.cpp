@@ -112,7 +112,7 @@ void loadLevels::startPlay() {
 }
 
 void loadLevels::beforeDecision() {
-    if (PrefCodec::loadBool("isBurnTutorial") && !temp1) {
+    if (isBurnTutorial_.get() && !temp1) {
         temp1 = true;
         setColliders("bread_plateGenerator", false);
         startRoutine("burn_tut");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlayLevelLoader.h"
+#include "core/PrefCodec.h"
 
 // Runs one breakfast-bar level on "levelLoader": its table row, the shutter intro or the guided first play,
 // the clock, pause and resume, the decision from the level cash, the result with stars and saving, and the
@@ -56,4 +57,5 @@ protected:
 private:
     fc::Routine shutter_open();
     fc::Routine burn_tut();
+    KeptPrefBool isBurnTutorial_{"isBurnTutorial"};  // looked at every step
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include "engine/engine_test_support.h"
@@ -205,4 +206,106 @@ TEST(Contacts, DeliveryFollowsCreationOrderNotPlace) {
     e.step();
     EXPECT_EQ(journal(), (std::vector<std::string>{"d:exit:c", "c:exit:d", "c:exit:b", "b:exit:c", "far1:enter:c",
                                                    "c:enter:far1", "b:stay:a", "a:stay:b"}));
+}
+
+// Outlines are kept while nothing moves; every change that moves a shape must still make or break the contact
+// at once: a parent's place, scale or parent, the box's size and offset, a polygon's points, and a move while
+// the collider was off.
+TEST(Contacts, KeptOutlinesFollowEveryChangeOfPlaceScaleParentAndShape) {
+    BareEngine e;
+    box("a", {0, 0});  // spans -0.5..0.5
+    auto* grand = GameObject::create("grand");
+    auto* holder = GameObject::create("holder", grand);
+    holder->setPosition({3, 0.2f});  // b's edges never lie along a's
+    auto* b = GameObject::create("b", holder);
+    auto* bBox = b->addComponent<BoxCollider2D>();
+    auto* p = GameObject::create("p");
+    p->setPosition({-6, 0});
+    auto* poly = p->addComponent<PolygonCollider2D>();
+    poly->points = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        size_t contacts;
+    };
+    const Change changes[] = {
+        {"apart", [] {}, 0},
+        {"the holder moved onto a",
+         [&] {
+             holder->setPosition({0.5f, 0.2f});
+         },
+         1},
+        {"the holder moved back",
+         [&] {
+             holder->setPosition({3, 0.2f});
+         },
+         0},
+        {"the holder widened",
+         [&] {
+             holder->setLocalScale({6, 1, 1});
+         },
+         1},
+        {"the holder narrowed again",
+         [&] {
+             holder->setLocalScale({1, 1, 1});
+         },
+         0},
+        {"the grand parent moved",
+         [&] {
+             grand->setPosition({-2.5f, 0});
+         },
+         1},
+        {"the grand parent moved back",
+         [&] {
+             grand->setPosition({0, 0});
+         },
+         0},
+        {"the holder put at the root where its local place puts it",
+         [&] {
+             grand->setPosition({-2.8f, 0});
+             holder->setParent(nullptr, false);
+         },
+         0},
+        {"the holder put back under the grand parent", [&] { holder->setParent(grand, false); }, 1},
+        {"the grand parent moved away",
+         [&] {
+             grand->setPosition({0, 0});
+         },
+         0},
+        {"b's box made wider",
+         [&] {
+             bBox->size = {6, 1, 0};
+         },
+         1},
+        {"b's box made small again",
+         [&] {
+             bBox->size = {1, 1, 0};
+         },
+         0},
+        {"b's box shifted onto a",
+         [&] {
+             bBox->offset = {-2.5f, 0, 0};
+         },
+         1},
+        {"b's box shifted back",
+         [&] {
+             bBox->offset = {0, 0, 0};
+         },
+         0},
+        {"the polygon's points moved onto a", [&] { poly->points = {5.8f, -0.2f, 6.2f, -0.2f, 6.2f, 0.2f}; }, 1},
+        {"the polygon's points moved back",
+         [&] { poly->points = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f}; }, 0},
+        {"b switched off and moved onto a",
+         [&] {
+             bBox->setEnabled(false);
+             holder->setPosition({0.5f, 0.2f});
+         },
+         0},
+        {"b switched on again where it now is", [&] { bBox->setEnabled(true); }, 1},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        e.step();
+        EXPECT_EQ(e.engine->contacts().contactCount(), c.contacts) << c.what;
+    }
 }

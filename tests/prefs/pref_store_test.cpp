@@ -111,6 +111,42 @@ TEST_F(PrefsFacade, DeleteKeyAndDeleteAll) {
     EXPECT_TRUE(store->keys().empty());
 }
 
+// A kept read is asked of the store again after any change, so it always reads what getInt reads: after each
+// kind of write, to its own key or another, and while a batch is open.
+TEST_F(PrefsFacade, AKeptIntReadsWhatGetIntReadsAfterEveryKindOfChange) {
+    fc::KeptPrefInt stock("cake_quantity", -1);
+    auto other = std::make_shared<fc::MemoryPrefStore>();
+    other->set("cake_quantity", PrefValue{40});
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing yet", [] {}},
+        {"set", [] { fc::Prefs::setInt("cake_quantity", 9); }},
+        {"another key set", [] { fc::Prefs::setInt("Total_Cash", 100); }},
+        {"set again", [] { fc::Prefs::setInt("cake_quantity", 8); }},
+        {"set to another type", [] { fc::Prefs::setString("cake_quantity", "8"); }},
+        {"set as a float", [] { fc::Prefs::setFloat("cake_quantity", 8.0f); }},
+        {"set back to an int", [] { fc::Prefs::setInt("cake_quantity", 7); }},
+        {"deleted", [] { fc::Prefs::deleteKey("cake_quantity"); }},
+        {"set inside a batch",
+         [] {
+             fc::Prefs::Batch batch;
+             fc::Prefs::setInt("cake_quantity", 6);
+             EXPECT_EQ(fc::KeptPrefInt("cake_quantity").get(), 6) << "reads see a batch's writes at once";
+         }},
+        {"everything deleted", [] { fc::Prefs::deleteAll(); }},
+        {"another store put in use", [&] { fc::Prefs::use(other); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_EQ(stock.get(), fc::Prefs::getInt("cake_quantity", -1)) << c.what;
+        EXPECT_EQ(stock.get(), fc::Prefs::getInt("cake_quantity", -1)) << c.what << ", read twice";
+    }
+    EXPECT_EQ(stock.get(), 40);
+}
+
 TEST(PrefsDefaultStore, WithoutAStoreSettingsLiveInMemory) {
     fc::Prefs::use(nullptr);
     EXPECT_NE(dynamic_cast<fc::MemoryPrefStore*>(&fc::Prefs::store()), nullptr);

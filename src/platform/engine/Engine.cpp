@@ -224,6 +224,7 @@ GameObject* Engine::newObject(const std::string& name, GameObject* parent) {
     byName_[name].push_back(o);  // the newest serial: appending keeps the order
     byTag_[o->tag_].push_back(o);
     o->parent_ = parent;
+    GameObject::markChildrenChanged(parent);
     if (parent)
         parent->children_.push_back(o);
     else
@@ -390,6 +391,7 @@ void Engine::destroyNow(GameObject* o) {
     o->destroyed_ = true;
     updateListDirty_ = true;
     collidersDirty_ = true;
+    GameObject::markChildrenChanged(o->parent_);
     if (o->parent_) {
         auto& sib = o->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());

@@ -1,6 +1,7 @@
 #include "GameObject.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "Engine.h"
 #include "Registry.h"
@@ -18,6 +19,12 @@ Vec3 localUnder(const GameObject* parent, const Vec3& world) {
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
     return {div(world.x - pp.x, ps.x), div(world.y - pp.y, ps.y), div(world.z - pp.z, ps.z)};
 }
+// Bit for bit: a value written again unchanged keeps what was worked out from it.
+bool sameBits(const Vec3& a, const Vec3& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
 }  // namespace
 
 GameObject::~GameObject() = default;
@@ -30,6 +37,7 @@ void GameObject::setName(const std::string& n) {
     if (n == name_) return;
     std::string old = std::move(name_);
     name_ = n;
+    markChildrenChanged(parent_);
     Engine::get().indexName(this, old);
 }
 
@@ -73,7 +81,10 @@ void GameObject::setParent(GameObject* p, bool worldPositionStays) {
     } else {
         eng.removeRoot(this);
     }
+    markChildrenChanged(parent_);
+    markChildrenChanged(p);
     parent_ = p;
+    markPlaced();
     if (p)
         p->children_.push_back(this);
     else
@@ -192,7 +203,25 @@ Vec3 GameObject::position() const {
     return p + localPosition_.scaled(s);
 }
 
-void GameObject::setPosition(const Vec3& world) { localPosition_ = localUnder(parent_, world); }
+void GameObject::setPosition(const Vec3& world) { setLocalPosition(localUnder(parent_, world)); }
+
+void GameObject::setLocalPosition(const Vec3& p) {
+    if (sameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    markPlaced();
+}
+
+void GameObject::setLocalScale(const Vec3& s) {
+    if (sameBits(s, localScale_)) return;
+    localScale_ = s;
+    markPlaced();
+}
+
+bool GameObject::placedSince(uint64_t stamp) const {
+    for (const GameObject* a = this; a; a = a->parent_)
+        if (a->placedAt_ > stamp) return true;
+    return false;
+}
 
 Vec3 GameObject::lossyScale() const { return parent_ ? localScale_.scaled(parent_->lossyScale()) : localScale_; }
 

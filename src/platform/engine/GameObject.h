@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,12 +61,19 @@ public:
     Vec3 position() const;  // world
     void setPosition(const Vec3& world);
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p);
     const Vec3& localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s);
     Vec3 lossyScale() const;
     // position() and lossyScale() together, in one walk up the parents.
     void worldTransform(Vec3& position, Vec3& scale) const;
+    // Change stamps, so that what is worked out from an object can be kept until it changes. changeClock() is
+    // the stamp of the latest change anywhere. placedSince(t): whether this object's place, scale or parent, or
+    // those of one of its parents, changed after stamp t (world placement is folded from the root down).
+    // childrenStamp(): the stamp of the last change of which children the object has, or of their names.
+    static uint64_t changeClock() { return changeClock_; }
+    bool placedSince(uint64_t stamp) const;
+    uint64_t childrenStamp() const { return childrenAt_; }
     // A turn about the screen's axis, in degrees (positive counter-clockwise). It turns the object's own
     // picture about its centre; children keep their places (nothing in the game turns a parent of anything).
     float localAngle() const { return localAngle_; }
@@ -142,6 +150,13 @@ private:
     std::vector<GameObject*> children_;
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};
+    static inline uint64_t changeClock_ = 0;
+    uint64_t placedAt_ = ++changeClock_;
+    uint64_t childrenAt_ = ++changeClock_;
+    void markPlaced() { placedAt_ = ++changeClock_; }
+    static void markChildrenChanged(GameObject* parent) {
+        if (parent) parent->childrenAt_ = ++changeClock_;
+    }
     float localAngle_ = 0;
     std::vector<std::shared_ptr<Component>> components_;
     uint64_t serial_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "Contacts.h"
 #include "Engine.h"
@@ -68,6 +69,41 @@ bool Collider2D::overlaps(const Collider2D& other) const {
     a.of(*this);
     b.of(other);
     return outlinesOverlap(a, b);
+}
+
+const ContactOutline& Collider2D::worldOutline(bool* workedOut) const {
+    const bool reshape = reshaped();  // asked every time, so the numbers it remembers stay the latest
+    if (!outlined_ || reshape || gameObject()->placedSince(outlinedAt_)) {
+        outlinedAt_ = GameObject::changeClock();
+        outline_.of(*this);
+        outlined_ = true;
+        if (workedOut) *workedOut = true;
+    }
+    return outline_;
+}
+
+namespace {
+// Bit for bit, so an outline is kept only when it would come out the same.
+bool sameBits(const float* a, const float* b, size_t n) { return n == 0 || std::memcmp(a, b, n * sizeof(float)) == 0; }
+bool remember(Vec3& kept, const Vec3& now) {
+    const float a[3] = {kept.x, kept.y, kept.z}, b[3] = {now.x, now.y, now.z};
+    if (sameBits(a, b, 3)) return false;
+    kept = now;
+    return true;
+}
+}  // namespace
+
+bool BoxCollider2D::reshaped() const {
+    const bool resized = remember(outlinedSize_, size);
+    const bool shifted = remember(outlinedOffset_, offset);
+    return resized || shifted;
+}
+
+bool PolygonCollider2D::reshaped() const {
+    if (outlinedPoints_.size() == points.size() && sameBits(outlinedPoints_.data(), points.data(), points.size()))
+        return false;
+    outlinedPoints_ = points;
+    return true;
 }
 
 int Collider2D::pickOrder() const {
@@ -158,33 +194,47 @@ void deliver(const std::shared_ptr<Component>& self, const std::shared_ptr<Compo
 
 void ContactTracker::update() {
     std::vector<Collider2D*>& cols = cols_;
+    std::swap(cols, sweptCols_);
     cols.clear();
     for (auto* c : Engine::get().colliders())
         if (liveCollider(c)) cols.push_back(static_cast<Collider2D*>(c));
     outlines_.resize(cols.size());
-    for (size_t i = 0; i < cols.size(); ++i) outlines_[i].of(*cols[i]);
+    // The same colliders with the same outlines as last step touch as they did: the sweep is not made again.
+    // (A new collider in a freed one's place has no outline yet, so it is worked out.)
+    bool changed = !swept_ || cols != sweptCols_;
+    for (size_t i = 0; i < cols.size(); ++i) outlines_[i] = &cols[i]->worldOutline(&changed);
+    swept_ = true;
+    if (changed) sweep();
+    deliverChanges();
+}
 
-    // Sort and sweep along x: only colliders whose boxes share some x are tested. The pairs found are put back
-    // in the order a test of every pair in creation order gives, so that contacts are delivered in that order.
+// Sort and sweep along x: only colliders whose boxes share some x are tested. The pairs found are put back in
+// the order a test of every pair in creation order gives, so that contacts are delivered in that order.
+void ContactTracker::sweep() {
+    const std::vector<Collider2D*>& cols = cols_;
     std::vector<uint32_t>& byLeft = byLeft_;
     byLeft.clear();
     for (uint32_t i = 0; i < cols.size(); ++i)
-        if (!std::isnan(outlines_[i].x0) && !std::isnan(outlines_[i].x1)) byLeft.push_back(i);  // NaN meets nothing
+        if (!std::isnan(outlines_[i]->x0) && !std::isnan(outlines_[i]->x1)) byLeft.push_back(i);  // NaN meets nothing
     std::sort(byLeft.begin(), byLeft.end(), [this](uint32_t a, uint32_t b) {
-        return outlines_[a].x0 < outlines_[b].x0 || (outlines_[a].x0 == outlines_[b].x0 && a < b);
+        return outlines_[a]->x0 < outlines_[b]->x0 || (outlines_[a]->x0 == outlines_[b]->x0 && a < b);
     });
     std::vector<std::pair<uint32_t, uint32_t>>& found = found_;
     found.clear();
     for (size_t k = 0; k < byLeft.size(); ++k) {
-        const ContactOutline& a = outlines_[byLeft[k]];
-        for (size_t m = k + 1; m < byLeft.size() && outlines_[byLeft[m]].x0 <= a.x1; ++m) {
+        const ContactOutline& a = *outlines_[byLeft[k]];
+        for (size_t m = k + 1; m < byLeft.size() && outlines_[byLeft[m]]->x0 <= a.x1; ++m) {
             uint32_t i = std::min(byLeft[k], byLeft[m]), j = std::max(byLeft[k], byLeft[m]);
             if (cols[i]->gameObject() == cols[j]->gameObject()) continue;
-            if (outlinesOverlap(outlines_[i], outlines_[j])) found.emplace_back(i, j);
+            if (outlinesOverlap(*outlines_[i], *outlines_[j])) found.emplace_back(i, j);
         }
     }
     std::sort(found.begin(), found.end());
+}
 
+void ContactTracker::deliverChanges() {
+    const std::vector<Collider2D*>& cols = cols_;
+    const std::vector<std::pair<uint32_t, uint32_t>>& found = found_;
     std::vector<Pair> now;
     now.reserve(found.size());
     std::vector<PairKey> nowKeys;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Component.h"
+#include "Contacts.h"
 #include "Math.h"
 
 namespace fc {
@@ -18,6 +20,18 @@ public:
     virtual void worldPolygon(std::vector<Vec3>& out) const = 0;
     bool overlaps(const Collider2D& other) const;
     int pickOrder() const;
+    // The world outline, worked out again only when the shape, or the place, scale or parent of the object or
+    // of one of its parents, changed since it was last worked out (then `workedOut` is set).
+    const ContactOutline& worldOutline(bool* workedOut = nullptr) const;
+
+protected:
+    // Whether the shape's numbers differ from those the outline was last worked out from; remembers them.
+    virtual bool reshaped() const = 0;
+
+private:
+    mutable ContactOutline outline_;
+    mutable uint64_t outlinedAt_ = 0;
+    mutable bool outlined_ = false;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -28,6 +42,12 @@ public:
     bool containsPoint(float wx, float wy) const override;
     void worldPolygon(std::vector<Vec3>& out) const override;
     void describe(Fields& f) override;
+
+protected:
+    bool reshaped() const override;
+
+private:
+    mutable Vec3 outlinedSize_, outlinedOffset_;
 };
 
 class PolygonCollider2D : public Collider2D {
@@ -37,6 +57,12 @@ public:
     bool containsPoint(float wx, float wy) const override;
     void worldPolygon(std::vector<Vec3>& out) const override;
     void describe(Fields& f) override;
+
+protected:
+    bool reshaped() const override;
+
+private:
+    mutable std::vector<float> outlinedPoints_;
 };
 
 class Physics2D {

@@ -19,6 +19,19 @@ Prefs::Batch*& innermost() {
     return batch;
 }
 
+uint64_t& changes() {
+    static uint64_t count = 1;
+    return count;
+}
+
+// Counts a change once it is made, even when the store fails part way (what it then holds is not known).
+struct Changing {
+    Changing() = default;
+    Changing(const Changing&) = delete;
+    Changing& operator=(const Changing&) = delete;
+    ~Changing() { ++changes(); }
+};
+
 template <class T>
 T read(const std::string& key, const T& def) {
     auto v = Prefs::store().get(key);
@@ -29,7 +42,12 @@ T read(const std::string& key, const T& def) {
 
 }  // namespace
 
-void Prefs::use(std::shared_ptr<PrefStore> store) { current() = std::move(store); }
+void Prefs::use(std::shared_ptr<PrefStore> store) {
+    Changing c;
+    current() = std::move(store);
+}
+
+uint64_t Prefs::changeCount() { return changes(); }
 
 PrefStore& Prefs::store() {
     auto& s = current();
@@ -42,24 +60,29 @@ float Prefs::getFloat(const std::string& key, float def) { return read<float>(ke
 std::string Prefs::getString(const std::string& key, const std::string& def) { return read<std::string>(key, def); }
 
 void Prefs::setInt(const std::string& key, int v) {
+    Changing c;
     writing(key);
     store().set(key, PrefValue{v});
 }
 void Prefs::setFloat(const std::string& key, float v) {
+    Changing c;
     writing(key);
     store().set(key, PrefValue{v});
 }
 void Prefs::setString(const std::string& key, const std::string& v) {
+    Changing c;
     writing(key);
     store().set(key, PrefValue{v});
 }
 
 bool Prefs::hasKey(const std::string& key) { return store().get(key).has_value(); }
 void Prefs::deleteKey(const std::string& key) {
+    Changing c;
     writing(key);
     store().remove(key);
 }
 void Prefs::deleteAll() {
+    Changing c;
     clearing();
     store().clear();
 }
@@ -87,6 +110,7 @@ void Prefs::clearing() {
 Prefs::Batch::Batch() {
     store();
     store_ = current();
+    changesAtStart_ = changes();
     store_->beginBatch();
     outer_ = innermost();
     innermost() = this;
@@ -139,7 +163,10 @@ void Prefs::Batch::end(bool keep) {
                 around->before_.emplace_back(key, std::move(value));
     }
     before_.clear();
+    // A batch that wrote may have put keys back, or failed part way; one that wrote nothing changes nothing.
+    const bool wrote = changes() != changesAtStart_;
     store_->endBatch();
+    if (wrote) ++changes();
 }
 
 }  // namespace fc

@@ -54,8 +54,9 @@ const std::string& puddingGenerator::picture(const Bowl* b, bool full) const {
 void puddingGenerator::update() {
     const Bowl* b = bowlNamed(gameObject()->name());
     if (!b) return;
-    bool inStock = fc::Prefs::getInt(b->stockKey) > 0;
-    // Stocks are read every frame, so a purchase shows at once.
+    if (stock_.key() != b->stockKey) stock_ = fc::KeptPrefInt(b->stockKey);
+    bool inStock = stock_.get() > 0;
+    // Stocks are looked at every frame (and read again after any change), so a purchase shows at once.
     if (inStock && !item_) {
         fc::GameObject* it = fc::Resources::instantiate(b->item, gameObject()->position());
         it->setName(b->name);

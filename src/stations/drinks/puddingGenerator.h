@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/prefs/Prefs.h"
 
 // A breakfast-bar dessert bowl, recognised by its object's name: while its dessert is in stock one item lies
 // on it, and the next is laid out as soon as that one is served or binned.
@@ -31,4 +32,5 @@ public:
 private:
     const std::string& picture(const Bowl* b, bool full) const;
     fc::Ref<fc::GameObject> item_;
+    fc::KeptPrefInt stock_{""};  // the bowl's stock, looked at every step
 };

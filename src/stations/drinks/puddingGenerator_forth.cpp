@@ -18,8 +18,12 @@ void puddingGenerator_forth::update() {
     if (n == 0) return;
     const std::string k = std::to_string(n);
     fc::Ref<fc::GameObject>& laid = n == 1 ? candy1 : candy2;
-    if (laid || !prefFlag("isCandy" + k + "_Bought_forth") || fc::Prefs::getInt("isCandy" + k + "_count_forth") <= 0)
-        return;
+    if (n != keptCandy_) {
+        keptCandy_ = n;
+        bought_ = KeptPrefBool("isCandy" + k + "_Bought_forth");
+        stock_ = fc::KeptPrefInt("isCandy" + k + "_count_forth");
+    }
+    if (laid || !bought_.get() || stock_.get() <= 0) return;
     fc::GameObject* item =
         fc::Resources::instantiate(n == 1 ? candy1_P : candy2_P, gameObject()->position(), gameObject());
     item->setName("candy" + k);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PrefCodec.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
@@ -16,4 +17,10 @@ public:
 
     void update() override;
     void describe(fc::Fields& f) override;
+
+private:
+    // The candy's bought flag and stock, looked at every step and read again after any change.
+    int keptCandy_ = 0;
+    KeptPrefBool bought_{""};
+    fc::KeptPrefInt stock_{""};
 };

@@ -30,8 +30,13 @@ void puddingGenerator_saladBar::update() {
     const int n = candyOfBowl(gameObject()->name());
     if (n == 0) return;
     const std::string c = std::to_string(n);
-    const bool bought = prefFlag("isCandy" + c + "_Bought_saladBar");
-    const bool inStock = fc::Prefs::getInt("isCandy" + c + "_count_saladBar") > 0;
+    if (n != keptCandy_) {
+        keptCandy_ = n;
+        bought_ = KeptPrefBool("isCandy" + c + "_Bought_saladBar");
+        stock_ = fc::KeptPrefInt("isCandy" + c + "_count_saladBar");
+    }
+    const bool bought = bought_.get();
+    const bool inStock = stock_.get() > 0;
     const std::string& path = n == 1 ? candy1_P : n == 2 ? candy2_P : candy3_P;
     if (bought && inStock && !item_ && fc::Resources::exists(path)) {
         fc::GameObject* it = fc::Resources::instantiate(path, gameObject()->position(), gameObject());

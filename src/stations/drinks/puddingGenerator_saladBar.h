@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PrefCodec.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
@@ -22,4 +23,8 @@ public:
 
 private:
     fc::Ref<fc::GameObject> item_;
+    // The candy's bought flag and stock, looked at every step and read again after any change.
+    int keptCandy_ = 0;
+    KeptPrefBool bought_{""};
+    fc::KeptPrefInt stock_{""};
 };

@@ -41,8 +41,9 @@ void puddingGeneratorcupcake::update() {
     for (size_t i = 0; i < std::size(kBowls); ++i) {
         const Bowl& b = kBowls[i];
         if (name != b.name) continue;
-        const bool inStock = fc::Prefs::getInt(b.stockKey) > 0;
-        if (inStock && fc::Prefs::getInt("PuddingBuyCount") >= b.bought && !item_) {
+        if (stock_.key() != b.stockKey) stock_ = fc::KeptPrefInt(b.stockKey);
+        const bool inStock = stock_.get() > 0;
+        if (inStock && puddingBuyCount_.get() >= b.bought && !item_) {
             fc::GameObject* it = fc::Resources::instantiate(b.item, gameObject()->position());
             it->setName(b.name);
             item_ = it->ref();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/prefs/Prefs.h"
 
 // A cupcake-shop ready-dessert bowl, "ReadyToServe_1" to "ReadyToServe_3": while the dessert is bought and in
 // stock one item lies on it, and the next is laid out as soon as that one is served or binned.
@@ -23,4 +24,6 @@ public:
 
 private:
     fc::Ref<fc::GameObject> item_;
+    // Looked at every step, read again after any change.
+    fc::KeptPrefInt stock_{""}, puddingBuyCount_{"PuddingBuyCount"};
 };

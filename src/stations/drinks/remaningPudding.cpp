@@ -19,10 +19,10 @@ void remaningPudding::awake() {
 }
 
 void remaningPudding::update() {
-    fc::GameObject* hint = tut_inGame ? tut_inGame->child("tut_pudding") : nullptr;
+    fc::GameObject* hint = hint_.in(tut_inGame.get());
     if ((fc::Time::timeScale() == 0 || loadLevels::isLevelComplete) && hint && hint->activeSelf())
         hint->setActive(false);
-    int n = fc::Prefs::getInt("total_pudding");
+    int n = totalPudding_.get();
     manager::total_pudding = n;
     if (n < 0 || n > 10) return;
     for (int k = 1; k <= 10; ++k) fc::setActive(puddingChild[k], k >= 11 - n);

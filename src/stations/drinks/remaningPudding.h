@@ -4,6 +4,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeptLookup.h"
+#include "platform/prefs/Prefs.h"
 
 // The breakfast bar's row of ten dessert icons, driven by the preference "total_pudding", and the dessert hint.
 class remaningPudding : public fc::Component {
@@ -18,4 +20,7 @@ public:
 
 private:
     fc::Routine pudding_Tut();
+    // Looked at every step.
+    fc::KeptChild hint_{"tut_pudding"};
+    fc::KeptPrefInt totalPudding_{"total_pudding"};
 };
