@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -24,6 +25,37 @@ namespace {
 
 namespace fs = std::filesystem;
 using fc::PrefValue;
+
+// Runs `look` in a child process that cannot write what the test made read-only (as nobody when run as root)
+// and returns what it gave back; an empty text with a failed check when the child failed.
+std::string asReader(const std::function<std::string()>& look) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        ADD_FAILURE() << "pipe";
+        return {};
+    }
+    pid_t reader = fork();
+    if (reader < 0) {
+        ADD_FAILURE() << "fork";
+        return {};
+    }
+    if (reader == 0) {
+        close(pipeFds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+        const std::string out = look();
+        if (write(pipeFds[1], out.data(), out.size()) < 0) _exit(8);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string got;
+    char buf[256];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return got;
+}
 
 class FullDisk : public ::testing::Test {
 protected:
@@ -262,13 +294,7 @@ TEST(ReadOnlyData, ProgressShowsAndNothingIsWrittenOrMoved) {
         for (const auto& e : fs::directory_iterator(dir.path())) chmod(e.path().c_str(), 0444);
         chmod(dir.path().c_str(), 0555);
 
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        pid_t reader = fork();
-        ASSERT_GE(reader, 0);
-        if (reader == 0) {
-            close(pipeFds[0]);
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+        const std::string got = asReader([&] {
             fc::Log::clear();
             auto store = fc::SqlitePrefStore::open(dir.path());
             auto cash = [&] { return std::to_string(std::get<int>(store->get("Total_Cash").value_or(PrefValue{-1}))); };
@@ -276,17 +302,8 @@ TEST(ReadOnlyData, ProgressShowsAndNothingIsWrittenOrMoved) {
             store->set("Total_Cash", PrefValue{20000});
             out += "|" + cash() + "|" + store->saveProblem() + "|" +
                    (fc::Log::contains("will not be saved") ? "logged" : "silent");
-            store.reset();
-            if (write(pipeFds[1], out.data(), out.size()) < 0) _exit(8);
-            _exit(0);
-        }
-        close(pipeFds[1]);
-        std::string got;
-        char buf[256];
-        for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
-        close(pipeFds[0]);
-        ASSERT_EQ(waitpid(reader, &status, 0), reader);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            return out;
+        });
         chmod(dir.path().c_str(), 0755);
 
         EXPECT_EQ(got, "16854|20000|Progress will not be saved: the save folder cannot be written|logged");
@@ -303,31 +320,16 @@ TEST(ReadOnlyData, ProgressShowsAndNothingIsWrittenOrMoved) {
 TEST(ReadOnlyData, AFolderWithoutASaveSaysNothingIsSaved) {
     fc::TempDir dir;
     chmod(dir.path().c_str(), 0555);
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    pid_t reader = fork();
-    ASSERT_GE(reader, 0);
-    if (reader == 0) {
-        close(pipeFds[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+    const std::string got = asReader([&] {
         std::string out;
         {
             auto store = fc::SqlitePrefStore::open(dir.path(), [&](const std::string& l) { out += l + "\n"; });
             store->set("Total_Cash", PrefValue{999});
             out += "notice: " + store->saveProblem() + "\n";
         }
-        if (write(pipeFds[1], out.data(), out.size()) < 0) _exit(8);
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    std::string got;
-    char buf[256];
-    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+        return out;
+    });
     chmod(dir.path().c_str(), 0755);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(got, "Preference folder " + dir.path() +
                        " cannot be written (a read-only folder) and holds no save; the game starts from defaults and "
                        "nothing is saved\nnotice: Progress will not be saved: the save folder cannot be written\n");

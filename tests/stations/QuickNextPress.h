@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -112,6 +114,32 @@ inline void expectHomeAndStationFree(GameHarness& game, const Counter& c, int ga
     ASSERT_NE(fresh, nullptr) << "the station gave nothing";
     EXPECT_FALSE(first);
     EXPECT_TRUE(fresh->position() == home);
+}
+
+// One drag kind of a restaurant: what it lays out, and the item its station gives once the refused one has
+// gone to the dustbin (none where no station makes it).
+template <class Fixture>
+struct Kind {
+    const char* name;
+    Counter (Fixture::*lay)();
+    fc::GameObject* (Fixture::*again)();
+};
+template <class Fixture>
+void PrintTo(const Kind<Fixture>& k, std::ostream* os) {
+    *os << k.name;
+}
+
+// A case whose station is asked again once the refused item has been binned.
+template <class Fixture>
+void expectRefusedGoesHome(std::type_identity_t<Fixture>& f, GameHarness& game, const Kind<Fixture>& kind, int gap) {
+    const Counter c = (f.*kind.lay)();
+    std::function<fc::GameObject*(fc::GameObject*)> again;
+    if (kind.again)
+        again = [&](fc::GameObject* first) {
+            bin(game, first, c.itemLift);
+            return (f.*kind.again)();
+        };
+    expectHomeAndStationFree(game, c, gap, again);
 }
 
 // "tea_0frames" for a case of kind "tea" and gap 0.

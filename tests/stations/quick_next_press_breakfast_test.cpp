@@ -1,5 +1,3 @@
-#include <functional>
-#include <ostream>
 #include <tuple>
 
 #include "BreakfastBarFixture.h"
@@ -14,14 +12,7 @@ namespace {
 
 class QuickBreakfast;
 
-// One drag kind of the breakfast bar: what it lays out, and the item its station gives once the refused one
-// has gone to the dustbin (none for the spare juice, which no station makes).
-struct Kind {
-    const char* name;
-    quick::Counter (QuickBreakfast::*lay)();
-    fc::GameObject* (QuickBreakfast::*again)();
-};
-inline void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+using Kind = quick::Kind<QuickBreakfast>;
 
 class QuickBreakfast : public BreakfastBar, public ::testing::WithParamInterface<std::tuple<Kind, int>> {
 public:
@@ -102,14 +93,7 @@ protected:
 // served, and its station gives the next one once it has gone.
 TEST_P(QuickBreakfast, ARefusedDishGoesHomeWhateverIsPressedNext) {
     const auto& [kind, gap] = GetParam();
-    const quick::Counter c = (this->*kind.lay)();
-    std::function<fc::GameObject*(fc::GameObject*)> again;
-    if (kind.again)
-        again = [&](fc::GameObject* first) {
-            quick::bin(*game, first, c.itemLift);
-            return (this->*kind.again)();
-        };
-    quick::expectHomeAndStationFree(*game, c, gap, again);
+    quick::expectRefusedGoesHome(*this, *game, kind, gap);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,3 @@
-#include <functional>
-#include <ostream>
 #include <tuple>
 
 #include "QuickNextPress.h"
@@ -11,14 +9,7 @@ namespace {
 
 class QuickCupcake;
 
-// One drag kind of the cupcake shop: what it lays out, and the item its place holds again once the refused
-// one has gone to the dustbin.
-struct Kind {
-    const char* name;
-    quick::Counter (QuickCupcake::*lay)();
-    fc::GameObject* (QuickCupcake::*again)();
-};
-inline void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+using Kind = quick::Kind<QuickCupcake>;
 
 class QuickCupcake : public CupcakeLevel, public ::testing::WithParamInterface<std::tuple<Kind, int>> {
 public:
@@ -78,14 +69,7 @@ protected:
 // nothing was served, and its place takes the next one once it has gone.
 TEST_P(QuickCupcake, ARefusedItemGoesHomeWhateverIsPressedNext) {
     const auto& [kind, gap] = GetParam();
-    const quick::Counter c = (this->*kind.lay)();
-    std::function<fc::GameObject*(fc::GameObject*)> again;
-    if (kind.again)
-        again = [&](fc::GameObject* first) {
-            quick::bin(*h, first, c.itemLift);
-            return (this->*kind.again)();
-        };
-    quick::expectHomeAndStationFree(*h, c, gap, again);
+    quick::expectRefusedGoesHome(*this, *h, kind, gap);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,3 @@
-#include <functional>
-#include <ostream>
 #include <tuple>
 
 #include "QuickNextPress.h"
@@ -10,14 +8,7 @@ namespace {
 
 class QuickSaladBar;
 
-// One drag kind of the salad bar: what it lays out, and the item its station gives once the refused one has
-// gone to the dustbin.
-struct Kind {
-    const char* name;
-    quick::Counter (QuickSaladBar::*lay)();
-    fc::GameObject* (QuickSaladBar::*again)();
-};
-inline void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+using Kind = quick::Kind<QuickSaladBar>;
 
 class QuickSaladBar : public SaladBar, public ::testing::WithParamInterface<std::tuple<Kind, int>> {
 public:
@@ -103,14 +94,7 @@ protected:
 // nothing was served, and its station gives the next one once it has gone.
 TEST_P(QuickSaladBar, ARefusedItemGoesHomeWhateverIsPressedNext) {
     const auto& [kind, gap] = GetParam();
-    const quick::Counter c = (this->*kind.lay)();
-    std::function<fc::GameObject*(fc::GameObject*)> again;
-    if (kind.again)
-        again = [&](fc::GameObject* first) {
-            quick::bin(*game, first, c.itemLift);
-            return (this->*kind.again)();
-        };
-    quick::expectHomeAndStationFree(*game, c, gap, again);
+    quick::expectRefusedGoesHome(*this, *game, kind, gap);
 }
 
 INSTANTIATE_TEST_SUITE_P(
