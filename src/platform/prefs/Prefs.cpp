@@ -157,10 +157,10 @@ void Prefs::Batch::end(bool keep) {
             }
         }
     } else if (around) {
-        for (auto& [key, value] : before_)
+        for (auto& kept : before_)
             if (std::none_of(around->before_.begin(), around->before_.end(),
-                             [&key](const auto& b) { return b.first == key; }))
-                around->before_.emplace_back(key, std::move(value));
+                             [&kept](const auto& b) { return b.first == kept.first; }))
+                around->before_.push_back(std::move(kept));
     }
     before_.clear();
     // A batch that wrote may have put keys back, or failed part way; one that wrote nothing changes nothing.
