@@ -9,6 +9,7 @@
 
 #include "core/PrefCodec.h"
 #include "customers/CustomerCore.h"
+#include "customers/PlaySceneOpen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Sprite.h"
@@ -51,13 +52,7 @@ Look lookOf(const fc::GameObject& customer) {
 
 class CustomerLook : public ::testing::TestWithParam<Restaurant> {
 protected:
-    void SetUp() override {
-        h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
-        for (const char* done : {"isTutorial", "isCoffeeTutorial", "isTutorial_cupcake"})
-            PrefCodec::storeBool(done, false);
-        h->setStatic(GetParam().levelStatic, "12");
-        h->load(GetParam().scene);
-    }
+    void SetUp() override { h = openPlaySceneTutorialsDone(GetParam().levelStatic, GetParam().scene, "12"); }
 
     void pastTargetCard() {
         for (int kind = 1; kind <= 6; ++kind)

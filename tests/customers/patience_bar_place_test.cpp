@@ -8,6 +8,7 @@
 
 #include "core/PrefCodec.h"
 #include "customers/CustomerCore.h"
+#include "customers/PlaySceneOpen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
 #include "support/GameHarness.h"
@@ -36,13 +37,7 @@ void PrintTo(const Restaurant& r, std::ostream* os) { *os << r.scene; }
 
 class PatienceBarPlace : public ::testing::TestWithParam<Restaurant> {
 protected:
-    void SetUp() override {
-        h = std::make_unique<GameHarness>(HarnessOptions{.bootstrap = true});
-        for (const char* done : {"isTutorial", "isCoffeeTutorial", "isTutorial_cupcake"})
-            PrefCodec::storeBool(done, false);
-        h->setStatic(GetParam().levelStatic, "12");
-        h->load(GetParam().scene);
-    }
+    void SetUp() override { h = openPlaySceneTutorialsDone(GetParam().levelStatic, GetParam().scene, "12"); }
 
     // The first customer whose bar shows, once its order is up.
     CustomerCore* waitingCustomer() {
