@@ -6,12 +6,28 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
+namespace {
+// A picture already shown is left as it is: the same text, without a copy.
+void show(std::string& shown, const std::string& sprite) {
+    if (shown != sprite) shown = sprite;
+}
+}  // namespace
+
 void setSprite(fc::GameObject* o, const std::string& sprite) {
     if (!o) return;
     if (auto* sr = o->getComponent<fc::SpriteRenderer>()) {
-        sr->sprite = sprite;
+        show(sr->sprite, sprite);
     } else if (auto* img = o->getComponent<fc::Image>()) {
-        img->sprite = sprite;
+        show(img->sprite, sprite);
+    }
+}
+
+void KeptSprite::set(fc::GameObject* o, const std::string& sprite) {
+    if (!o) return;
+    if (auto* sr = renderer_.on(o)) {
+        show(sr->sprite, sprite);
+    } else if (auto* img = image_.on(o)) {
+        show(img->sprite, sprite);
     }
 }
 

@@ -3,13 +3,26 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeptLookup.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/Image.h"
 
 // Small reads and writes on game objects. Each is safe on a missing object, since a deferred write may find
 // that its object (a plate, a cup, a customer, a shop row) has been destroyed in the meantime.
 
 void setSprite(fc::GameObject* o, const std::string& sprite);
 std::string spriteName(const fc::GameObject* o);
+// setSprite for what sets a picture every step: the renderer (or image) is kept between steps, looked for again
+// when asked about another object or when the one kept was destroyed (or none was found).
+class KeptSprite {
+public:
+    void set(fc::GameObject* o, const std::string& sprite);
+
+private:
+    fc::KeptComponent<fc::SpriteRenderer> renderer_;
+    fc::KeptComponent<fc::Image> image_;
+};
 void setSpriteShown(fc::GameObject* o, bool shown);
 void setSortingOrder(fc::GameObject* o, int order);
 int sortingOrderOf(const fc::GameObject* o);

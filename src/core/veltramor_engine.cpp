@@ -63,9 +63,22 @@ bool veltramor_engine::isPlayScene(const std::string& sceneName) {
 
 // Only mutes and unmutes: both tracks keep running, so switching back resumes at once.
 void veltramor_engine::applyMusicRule() {
-    if (!playMusic_) playMusic_ = musicSource(gameObject(), "SoundController/BG_play");
-    if (!menuMusic_) menuMusic_ = musicSource(gameObject(), "SoundController/BGttt");
-    bool inPlay = isPlayScene(fc::SceneManager::activeSceneName());
-    if (auto* s = playMusic_.get()) s->mute = !(inPlay && isBGSound);
-    if (auto* s = menuMusic_.get()) s->mute = !(!inPlay && isBGSound);
+    fc::AudioSource* play = playMusic_.get();
+    if (!play) {
+        playMusic_ = musicSource(gameObject(), "SoundController/BG_play");
+        play = playMusic_.get();
+    }
+    fc::AudioSource* menu = menuMusic_.get();
+    if (!menu) {
+        menuMusic_ = musicSource(gameObject(), "SoundController/BGttt");
+        menu = menuMusic_.get();
+    }
+    // The scene's kind is worked out again only when another scene is in.
+    const std::string& scene = fc::SceneManager::activeSceneName();
+    if (scene != keptScene_) {
+        keptScene_ = scene;
+        inPlay_ = isPlayScene(scene);
+    }
+    if (play) play->mute = !(inPlay_ && isBGSound);
+    if (menu) menu->mute = !(!inPlay_ && isBGSound);
 }

@@ -27,4 +27,6 @@ private:
     void applyMusicRule();
     fc::Ref<fc::AudioSource> playMusic_;
     fc::Ref<fc::AudioSource> menuMusic_;
+    std::string keptScene_;
+    bool inPlay_ = false;  // of keptScene_
 };

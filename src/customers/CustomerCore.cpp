@@ -51,6 +51,7 @@ void CustomerCore::awake() {
     currentItem = 2;
 
     BarLayout layout = barLayout();
+    barAlongX_ = layout.fillAlongX;
     fc::GameObject* order = orderObject();
     if (!order || layout.resource.empty() || !fc::Resources::exists(layout.resource)) return;
     fc::GameObject* bar = fc::Resources::instantiate(layout.resource, order);
@@ -87,13 +88,12 @@ void CustomerCore::timeOutRule() {
 
 void CustomerCore::runPatienceBar() {
     if (!orderShown()) return;
-    fc::setActive(tymBar, true);
+    fc::GameObject* bar = tymBar.get();
+    fc::setActive(bar, true);
     if (currentTym > 0) {
         redx = currentTym / maxTym;
-        if (auto* bar = tymBar.get(); bar && bar->childCount() > 0) {
-            bool alongX = barLayout().fillAlongX;
-            bar->childAt(0)->setLocalScale(alongX ? fc::Vec3{redx, 1, 1} : fc::Vec3{1, redx, 1});
-        }
+        if (bar && bar->childCount() > 0)
+            bar->childAt(0)->setLocalScale(barAlongX_ ? fc::Vec3{redx, 1, 1} : fc::Vec3{1, redx, 1});
     } else if (oneTym == 1) {
         oneTym = 2;
         chkAmount();

@@ -88,5 +88,7 @@ private:
     void countEntries();
     void watchEntries();
     bool finished_ = false;
+    // Each restaurant's bar fills one fixed way, so the layout's direction is taken once, when the bar is made.
+    bool barAlongX_ = false;
     mutable fc::KeptChild order_{"order"};
 };

@@ -18,7 +18,11 @@ void customerSound::awake() {
 
 bool customerSound::speaksHere() const {
     const std::string& scene = fc::SceneManager::activeSceneName();
-    return scene == "mode1_new" || scene == "newGamePlay";
+    if (scene != keptScene_) {  // worked out again only when another scene is in
+        keptScene_ = scene;
+        speaks_ = scene == "mode1_new" || scene == "newGamePlay";
+    }
+    return speaks_;
 }
 
 void customerSound::play(size_t clip) {

@@ -27,4 +27,6 @@ protected:
 private:
     void play(size_t clip);
     fc::KeptComponent<CustomerCore> customer_;
+    mutable std::string keptScene_;
+    mutable bool speaks_ = false;  // in keptScene_
 };

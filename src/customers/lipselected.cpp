@@ -1,7 +1,6 @@
 #include "lipselected.h"
 
 #include "CustomerCore.h"
-#include "core/ObjectHelpers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Registry.h"
 
@@ -14,14 +13,15 @@ void lipselected::describe(fc::Fields& f) {
 }
 
 void lipselected::update() {
-    auto* c = gameObject()->getComponent<CustomerCore>();
+    auto* c = customer_.on(gameObject());
     if (!c) return;
     const int face = CustomerCore::moodFace(c->currentTym);
     const std::string& lips = face == 0 ? happyLips : face == 1 ? sadLips : angryLips;
-    for (const char* body : {"customer", "customer2"}) {
-        fc::GameObject* b = gameObject()->child(body);
-        if (b && b->activeSelf()) {
-            setSprite(b->child("body_face/lips"), lips);
+    for (Body& b : bodies_) {
+        fc::GameObject* body = b.body.in(gameObject());
+        if (body && body->activeSelf()) {
+            // What child("body_face/lips") finds: the first "lips" under the first "body_face".
+            b.picture.set(b.lips.in(b.face.in(body)), lips);
             return;
         }
     }

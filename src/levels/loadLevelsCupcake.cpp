@@ -259,7 +259,7 @@ void loadLevelsCupcake::hide_welcomeTut() {
 // ---- per frame and the decision -------------------------------------------------------------------
 
 void loadLevelsCupcake::update() {
-    if (readIntPref("PuddingBuyCount") <= 0 && PuddingBtn && PuddingBtn->activeSelf()) PuddingBtn->setActive(false);
+    if (puddingBuyCount_.get() <= 0 && PuddingBtn && PuddingBtn->activeSelf()) PuddingBtn->setActive(false);
     if (windowCompleted_ && windowCompleted_->activeInHierarchy())
         setLabelText(childOf(windowCompleted_, "prompt/YourscoreValue"),
                      std::to_string(onCashClickCupcake::currentCashAmount));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "customers/PrefInts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
@@ -94,4 +95,5 @@ private:
     fc::Ref<fc::GameObject> mint_;
     fc::Ref<fc::GameObject> sec_;
     fc::Ref<fc::GameObject> levelNoLabel_;
+    KeptReadIntPref puddingBuyCount_{"PuddingBuyCount"};  // looked at every step
 };

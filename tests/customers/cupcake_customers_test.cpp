@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "levels/CupcakeLevelFixture.h"
 
 #include "core/manager.h"
@@ -183,6 +186,54 @@ TEST_F(CupcakeCustomers, LipsFollowThePatienceOnTheBodyThatShows) {
     patience(c).currentTym = 90;
     h->step();
     EXPECT_EQ(c->child("customer2/body_face/lips")->getComponent<fc::SpriteRenderer>()->sprite, "lips_happy");
+}
+
+// What the lips were found on is kept between steps: whatever is changed under the customer from outside, the
+// lips that child("customer2/body_face/lips") finds show the mood on the next step.
+TEST_F(CupcakeCustomers, LipsFollowWhateverReplacesTheirBodyFaceOrPicture) {
+    open(8);
+    fc::GameObject* c = seatCustomer(1, {"baseGreen", "baseFillGreen"});
+    c->child("customer")->setActive(false);
+    patience(c).currentTym = 90;
+    h->step();
+    auto lips = [&] { return c->child("customer2/body_face/lips"); };
+    auto replace = [](fc::GameObject* old) {
+        fc::GameObject* fresh = fc::GameObject::create(old->name(), old->parent());
+        for (fc::GameObject* k : std::vector(old->children())) k->setParent(fresh);
+        fresh->addComponent<fc::SpriteRenderer>()->sprite = "none";
+        fc::GameObject::destroy(old);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"the picture changed", [&] { lips()->getComponent<fc::SpriteRenderer>()->sprite = "none"; }},
+        {"the renderer swapped",
+         [&] {
+             fc::GameObject::destroyComponent(lips()->getComponent<fc::SpriteRenderer>());
+             lips()->addComponent<fc::SpriteRenderer>()->sprite = "none";
+         }},
+        {"the lips swapped", [&] { replace(lips()); }},
+        {"the face swapped", [&] { replace(c->child("customer2/body_face")); }},
+        {"the body swapped", [&] { replace(c->child("customer2")); }},
+        {"the lips renamed, another made",
+         [&] {
+             fc::GameObject* face = lips()->parent();
+             lips()->setName("old lips");
+             fc::GameObject::create("lips", face)->addComponent<fc::SpriteRenderer>()->sprite = "none";
+         }},
+    };
+    float patienceNow = 90;
+    for (const auto& k : cases) {
+        k.change();
+        h->step();  // the change takes effect (a destroy at the end of this step)
+        patienceNow = patienceNow == 90 ? 40 : 90;
+        patience(c).currentTym = patienceNow;
+        h->step();
+        ASSERT_NE(lips(), nullptr) << k.what;
+        EXPECT_EQ(lips()->getComponent<fc::SpriteRenderer>()->sprite, patienceNow == 90 ? "lips_happy" : "lips_sad")
+            << k.what;
+    }
 }
 
 TEST_F(CupcakeCustomers, NotesLieOnTheCounterInFrontOfTheirOwnCustomer) {

@@ -33,6 +33,22 @@ TEST_F(CupcakeDessertShop, AFirstBoxOfSweetBallsNeedsItsWholePrice) {
     EXPECT_EQ(h->label("ItemR1/quantity"), "10");
 }
 
+// The dessert count the loader looks at every step is read again after every change of the preferences: the
+// button goes as soon as the count is gone, and a count removed is written back as 0, as the first read does.
+TEST_F(CupcakeDessertShop, TheDessertButtonGoesTheStepTheCountDoes) {
+    fc::Prefs::setInt("PuddingBuyCount", 1);
+    play(8);
+    stopCustomers();
+    pastTargetCard();
+    h->step(3);
+    EXPECT_TRUE(h->active("InGamePanels/PuddingBtn"));
+    fc::Prefs::deleteKey("PuddingBuyCount");
+    h->step();
+    EXPECT_TRUE(fc::Prefs::hasKey("PuddingBuyCount"));
+    EXPECT_EQ(fc::Prefs::getInt("PuddingBuyCount", -1), 0);
+    EXPECT_FALSE(h->active("InGamePanels/PuddingBtn"));
+}
+
 TEST_F(CupcakeDessertShop, TheLaterDessertsOpenInTurn) {
     fc::Prefs::setInt("PuddingBuyCount", 1);
     open(1000);

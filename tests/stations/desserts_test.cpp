@@ -5,6 +5,7 @@
 #include "core/manager.h"
 #include "customers/onCashClick.h"
 #include "levels/loadLevels.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/Time.h"
 #include "services/AchievementIds.h"
 #include "stations/drinks/puddingGenerator.h"
@@ -89,6 +90,14 @@ TEST_F(Desserts, TheLastPortionServedLeavesTheBowlEmptyUntilTheInPlayShopRefills
     EXPECT_EQ(game->prefInt("gujia_quantity"), 9);
     game->step();  // the bowl lays out a dessert even while the shop holds time still
     EXPECT_NE(itemOn("gujia_bowl"), nullptr);
+    EXPECT_EQ(picture(obj("gujia_bowl")), "bowl_pudding_full");
+    // The bowl's picture is put right on the next step, whatever changed it or its renderer meanwhile.
+    setSprite(obj("gujia_bowl"), "bowl_empty");
+    game->step();
+    EXPECT_EQ(picture(obj("gujia_bowl")), "bowl_pudding_full");
+    fc::GameObject::destroyComponent(obj("gujia_bowl")->getComponent<fc::SpriteRenderer>());
+    obj("gujia_bowl")->addComponent<fc::SpriteRenderer>()->sprite = "bowl_empty";
+    game->step();
     EXPECT_EQ(picture(obj("gujia_bowl")), "bowl_pudding_full");
 }
 

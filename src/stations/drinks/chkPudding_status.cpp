@@ -14,7 +14,7 @@ void chkPudding_status::describe(fc::Fields& f) {
 }
 
 void chkPudding_status::update() {
-    const bool one = fc::Prefs::getInt("isCandy1_count_forth") > 0;
-    const bool two = fc::Prefs::getInt("isCandy2_count_forth") > 0;
-    setSprite(gameObject(), one && two ? candy12_img : one ? candy1_img : two ? candy2_img : candy_notImg);
+    const bool one = candy1Count_.get() > 0;
+    const bool two = candy2Count_.get() > 0;
+    picture_.set(gameObject(), one && two ? candy12_img : one ? candy1_img : two ? candy2_img : candy_notImg);
 }

@@ -52,9 +52,14 @@ const std::string& puddingGenerator::picture(const Bowl* b, bool full) const {
 }
 
 void puddingGenerator::update() {
-    const Bowl* b = bowlNamed(gameObject()->name());
+    const std::string& name = gameObject()->name();
+    if (name != keptName_) {
+        keptName_ = name;
+        bowl_ = bowlNamed(name);
+        if (bowl_) stock_ = fc::KeptPrefInt(bowl_->stockKey);
+    }
+    const Bowl* b = bowl_;
     if (!b) return;
-    if (stock_.key() != b->stockKey) stock_ = fc::KeptPrefInt(b->stockKey);
     bool inStock = stock_.get() > 0;
     // Stocks are looked at every frame (and read again after any change), so a purchase shows at once.
     if (inStock && !item_) {
@@ -62,5 +67,5 @@ void puddingGenerator::update() {
         it->setName(b->name);
         item_ = it->ref();
     }
-    setSprite(gameObject(), picture(b, inStock));
+    picture_.set(gameObject(), picture(b, inStock));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ObjectHelpers.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/Prefs.h"
@@ -32,5 +33,9 @@ public:
 private:
     const std::string& picture(const Bowl* b, bool full) const;
     fc::Ref<fc::GameObject> item_;
-    fc::KeptPrefInt stock_{""};  // the bowl's stock, looked at every step
+    // Looked at every step: the bowl again when the object's name changes, its stock after any preference change.
+    std::string keptName_;
+    const Bowl* bowl_ = nullptr;
+    fc::KeptPrefInt stock_{""};
+    KeptSprite picture_;
 };

@@ -14,18 +14,19 @@ void puddingGenerator_forth::describe(fc::Fields& f) {
 
 void puddingGenerator_forth::update() {
     const std::string& bowl = gameObject()->name();
-    const int n = bowl == "candy1_Bowl" ? 1 : bowl == "candy2_Bowl" ? 2 : 0;
-    if (n == 0) return;
-    const std::string k = std::to_string(n);
-    fc::Ref<fc::GameObject>& laid = n == 1 ? candy1 : candy2;
-    if (n != keptCandy_) {
-        keptCandy_ = n;
+    if (bowl != keptName_) {
+        keptName_ = bowl;
+        keptCandy_ = bowl == "candy1_Bowl" ? 1 : bowl == "candy2_Bowl" ? 2 : 0;
+        const std::string k = std::to_string(keptCandy_);
         bought_ = KeptPrefBool("isCandy" + k + "_Bought_forth");
         stock_ = fc::KeptPrefInt("isCandy" + k + "_count_forth");
     }
+    const int n = keptCandy_;
+    if (n == 0) return;
+    fc::Ref<fc::GameObject>& laid = n == 1 ? candy1 : candy2;
     if (laid || !bought_.get() || stock_.get() <= 0) return;
     fc::GameObject* item =
         fc::Resources::instantiate(n == 1 ? candy1_P : candy2_P, gameObject()->position(), gameObject());
-    item->setName("candy" + k);
+    item->setName("candy" + std::to_string(n));
     laid = item->ref();
 }

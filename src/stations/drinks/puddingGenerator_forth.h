@@ -19,7 +19,9 @@ public:
     void describe(fc::Fields& f) override;
 
 private:
-    // The candy's bought flag and stock, looked at every step and read again after any change.
+    // Looked at every step: the candy again when the object's name changes, its bought flag and stock after any
+    // preference change.
+    std::string keptName_;
     int keptCandy_ = 0;
     KeptPrefBool bought_{""};
     fc::KeptPrefInt stock_{""};

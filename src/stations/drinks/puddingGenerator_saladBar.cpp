@@ -27,24 +27,26 @@ void puddingGenerator_saladBar::describe(fc::Fields& f) {
 }
 
 void puddingGenerator_saladBar::update() {
-    const int n = candyOfBowl(gameObject()->name());
-    if (n == 0) return;
-    const std::string c = std::to_string(n);
-    if (n != keptCandy_) {
-        keptCandy_ = n;
+    const std::string& name = gameObject()->name();
+    if (name != keptName_) {
+        keptName_ = name;
+        keptCandy_ = candyOfBowl(name);
+        const std::string c = std::to_string(keptCandy_);
         bought_ = KeptPrefBool("isCandy" + c + "_Bought_saladBar");
         stock_ = fc::KeptPrefInt("isCandy" + c + "_count_saladBar");
     }
+    const int n = keptCandy_;
+    if (n == 0) return;
     const bool bought = bought_.get();
     const bool inStock = stock_.get() > 0;
     const std::string& path = n == 1 ? candy1_P : n == 2 ? candy2_P : candy3_P;
     if (bought && inStock && !item_ && fc::Resources::exists(path)) {
         fc::GameObject* it = fc::Resources::instantiate(path, gameObject()->position(), gameObject());
-        it->setName("candy" + c);
+        it->setName("candy" + std::to_string(n));
         item_ = it->ref();
     }
     if (!bought) return;
     const std::string& fill = n == 1 ? candy1_fill : n == 2 ? candy2_fill : candy3_fill;
     const std::string& empty = n == 1 ? candy1_empty : n == 2 ? candy2_empty : candy3_empty;
-    setSprite(gameObject(), inStock ? fill : empty);
+    picture_.set(gameObject(), inStock ? fill : empty);
 }

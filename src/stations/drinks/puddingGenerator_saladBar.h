@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ObjectHelpers.h"
 #include "core/PrefCodec.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -23,8 +24,11 @@ public:
 
 private:
     fc::Ref<fc::GameObject> item_;
-    // The candy's bought flag and stock, looked at every step and read again after any change.
+    // Looked at every step: the candy again when the object's name changes, its bought flag and stock after any
+    // preference change.
+    std::string keptName_;
     int keptCandy_ = 0;
     KeptPrefBool bought_{""};
     fc::KeptPrefInt stock_{""};
+    KeptSprite picture_;
 };

@@ -38,20 +38,23 @@ void puddingGeneratorcupcake::describe(fc::Fields& f) {
 
 void puddingGeneratorcupcake::update() {
     const std::string& name = gameObject()->name();
-    for (size_t i = 0; i < std::size(kBowls); ++i) {
-        const Bowl& b = kBowls[i];
-        if (name != b.name) continue;
-        if (stock_.key() != b.stockKey) stock_ = fc::KeptPrefInt(b.stockKey);
-        const bool inStock = stock_.get() > 0;
-        if (inStock && puddingBuyCount_.get() >= b.bought && !item_) {
-            fc::GameObject* it = fc::Resources::instantiate(b.item, gameObject()->position());
-            it->setName(b.name);
-            item_ = it->ref();
-        }
-        const std::string* pictures[3][2] = {{&ReadyToServe_1_fill, &ReadyToServe_1_empty},
-                                             {&ReadyToServe_2_fill, &ReadyToServe_2_empty},
-                                             {&ReadyToServe_3_fill, &ReadyToServe_3_empty}};
-        setSprite(gameObject(), *pictures[i][inStock ? 0 : 1]);
-        return;
+    if (name != keptName_) {
+        keptName_ = name;
+        bowl_ = -1;
+        for (size_t i = 0; i < std::size(kBowls); ++i)
+            if (name == kBowls[i].name) bowl_ = int(i);
+        if (bowl_ >= 0) stock_ = fc::KeptPrefInt(kBowls[bowl_].stockKey);
     }
+    if (bowl_ < 0) return;
+    const Bowl& b = kBowls[bowl_];
+    const bool inStock = stock_.get() > 0;
+    if (inStock && puddingBuyCount_.get() >= b.bought && !item_) {
+        fc::GameObject* it = fc::Resources::instantiate(b.item, gameObject()->position());
+        it->setName(b.name);
+        item_ = it->ref();
+    }
+    const std::string* pictures[3][2] = {{&ReadyToServe_1_fill, &ReadyToServe_1_empty},
+                                         {&ReadyToServe_2_fill, &ReadyToServe_2_empty},
+                                         {&ReadyToServe_3_fill, &ReadyToServe_3_empty}};
+    picture_.set(gameObject(), *pictures[bowl_][inStock ? 0 : 1]);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ObjectHelpers.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/Prefs.h"
@@ -24,6 +25,9 @@ public:
 
 private:
     fc::Ref<fc::GameObject> item_;
-    // Looked at every step, read again after any change.
+    // Looked at every step: the bowl again when the object's name changes, the preferences after any change.
+    std::string keptName_;
+    int bowl_ = -1;
     fc::KeptPrefInt stock_{""}, puddingBuyCount_{"PuddingBuyCount"};
+    KeptSprite picture_;
 };
