@@ -160,8 +160,9 @@ void CustomerGeneratorCore::showOrder(int k, fc::GameObject* customer) {
 void CustomerGeneratorCore::moveSeat(int k) {
     fc::Ref<fc::GameObject>& ref = customerAt(k);
     fc::GameObject* c = ref.get();
+    if (!c) return;  // an empty seat has nothing to move: its marker is not looked up
     fc::GameObject* marker = seatMarker(k);
-    if (!c || !marker) return;
+    if (!marker) return;
     const std::string& state = marker->tag();
     const fc::Vec3 seat = seatPlaces_[k - 1].of(*marker);
     const fc::Vec3 exit = exitPointOf(k);

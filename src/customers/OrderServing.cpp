@@ -1,11 +1,24 @@
 #include "OrderServing.h"
 
+#include <cstring>
+
 #include "CustomerCore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 bool isWaitingEntryTag(const std::string& tag) {
-    return tag.find("order") != std::string::npos && tag.find("ordered") == std::string::npos;
+    // Holds "order" and no "ordered". Every "ordered" starts as an "order", so one pass over the "order"s tells
+    // both; it runs for every entry of every customer each step.
+    const char* s = tag.data();
+    const size_t n = tag.size();
+    bool waiting = false;
+    for (size_t p = 0; p + 5 <= n; ++p) {
+        if (s[p] != 'o' || std::memcmp(s + p, "order", 5) != 0) continue;
+        if (p + 7 <= n && s[p + 5] == 'e' && s[p + 6] == 'd') return false;
+        waiting = true;
+        p += 4;  // an "order" cannot start inside another
+    }
+    return waiting;
 }
 
 std::string servedFormOf(const std::string& tag) {
