@@ -90,7 +90,7 @@ void AdEngine::sceneStartStep() {
 
 void AdEngine::update() {
     RewardVideoAdCalling::is_reward_btn = true;
-    if (waitingForConsent_ && fc::Prefs::getInt("privacypolicy", 0) == 1) sceneStartStep();
+    if (waitingForConsent_ && privacyPolicy_.get() == 1) sceneStartStep();
     fc::AdSdks::pump(fc::Time::unscaledDeltaTime());
 }
 

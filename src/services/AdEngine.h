@@ -10,6 +10,7 @@
 #include "platform/ads/Net4Sdk.h"
 #include "platform/ads/Net6Sdk.h"
 #include "platform/engine/Component.h"
+#include "platform/prefs/Prefs.h"
 
 namespace fc {
 class HttpRequest;
@@ -142,6 +143,7 @@ private:
     void disposeNet6(std::shared_ptr<fc::net6::Ad>& ad);
     static bool network3Ready();
     bool waitingForConsent_ = false;
+    fc::KeptPrefInt privacyPolicy_{"privacypolicy", 0};  // looked at every step while consent is awaited
     bool net4HandlersAdded_ = false;
     std::vector<std::function<void()>> net4Unsubscribe_;
 };

@@ -26,7 +26,7 @@ void mainToppings_forth::update() {
 void mainToppings_forth::offer(int k, const std::string& img) {
     fc::Ref<fc::GameObject>* offered[] = {&topping1, &topping2, &topping3, &topping4};
     fc::Ref<fc::GameObject>& current = *offered[k - 1];
-    if (current || !prefFlag("isTopping" + std::to_string(k) + "Bought_forth")) return;
+    if (current || !bought_[k - 1].get()) return;
     fc::GameObject* t = fc::Resources::instantiate(topping_P, gameObject()->position(), gameObject());
     t->setName(gameObject()->name());
     setSprite(t, img);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PrefCodec.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
@@ -24,4 +25,7 @@ public:
 
 private:
     void offer(int k, const std::string& img);
+    // Looked at every step while no topping lies out, read again after any preference change.
+    KeptPrefBool bought_[4] = {KeptPrefBool("isTopping1Bought_forth"), KeptPrefBool("isTopping2Bought_forth"),
+                               KeptPrefBool("isTopping3Bought_forth"), KeptPrefBool("isTopping4Bought_forth")};
 };

@@ -74,7 +74,7 @@ void toaster_functionality::awake() {
 }
 
 void toaster_functionality::stopSound() {
-    if (auto* src = getComponent<fc::AudioSource>()) src->stop();
+    if (auto* src = sound_.on(gameObject())) src->stop();
 }
 
 void toaster_functionality::update() {

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "platform/engine/Audio.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeptLookup.h"
 #include "stations/StationTimer.h"
 
 // One breakfast-bar toaster: toasts a slice for "toaster_timer" ticks, holds it ready, burns it after
@@ -50,4 +52,5 @@ private:
     StationTimer burning_;
     bool isBreadReady_ = false;
     bool isBreadBurn_ = false;
+    fc::KeptComponent<fc::AudioSource> sound_;  // stopped every step once the level has ended
 };
