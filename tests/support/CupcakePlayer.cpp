@@ -59,18 +59,19 @@ std::array<std::string, 6> CupcakePlayer::layersOf(const fc::GameObject* cake) {
 std::vector<CupcakePlayer::Want> CupcakePlayer::waitingRequests() const {
     std::vector<std::pair<float, Want>> found;
     for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer")) {
-        auto* core = c->getComponent<CustomerCore>();
         fc::GameObject* order = c->child("order");
-        if (!core || !order || !order->activeInHierarchy()) continue;
+        if (!order || !order->activeInHierarchy()) continue;
+        auto* core = c->getComponent<CustomerCore>();
+        if (!core) continue;
         for (fc::GameObject* r : order->children()) {
             if (!r->activeInHierarchy() || r->tag() != "order" || r->childCount() < 7) continue;
-            Want w{c->ref(), layersOf(r), shownPicture(r->childAt(6))};
-            found.push_back({core->currentTym, w});
+            found.push_back({core->currentTym, Want{c->ref(), layersOf(r), shownPicture(r->childAt(6))}});
         }
     }
     std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Want> wants;
-    for (auto& f : found) wants.push_back(f.second);
+    wants.reserve(found.size());
+    for (auto& f : found) wants.push_back(std::move(f.second));
     return wants;
 }
 
@@ -149,11 +150,10 @@ bool CupcakePlayer::serveParked(const std::vector<Want>& wants) {
     return false;
 }
 
-bool CupcakePlayer::serveDessert(const std::vector<Want>& wants) {
-    std::vector<fc::GameObject*> desserts = screen::shownWith("puddingCupcake");
+bool CupcakePlayer::serveDessert(const std::vector<Want>& wants, screen::Look& look) {
     for (const Want& w : wants) {
         if (w.dessert.empty() || !w.customer) continue;
-        for (fc::GameObject* d : desserts) {
+        for (fc::GameObject* d : look.shownWith("puddingCupcake")) {
             auto* sr = d->getComponent<fc::SpriteRenderer>();
             if (!sr || sr->sprite != w.dessert || !answersTaps(d)) continue;
             dragOnto(d, w.customer.get(), kDessertLift);
@@ -203,7 +203,8 @@ bool CupcakePlayer::act() {
     if (collectCash()) return true;
     const std::vector<Want> wants = waitingRequests();
     if (serveParked(wants)) return true;
-    if (serveDessert(wants)) return true;
+    screen::Look look;
+    if (serveDessert(wants, look)) return true;
     return workStation(wants);
 }
 

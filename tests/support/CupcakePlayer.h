@@ -56,7 +56,7 @@ private:
     // Drags the cake to the first customer whose request it matches.
     bool serveIfWanted(fc::GameObject* cake, const std::vector<Want>& wants);
     bool serveParked(const std::vector<Want>& wants);
-    bool serveDessert(const std::vector<Want>& wants);
+    bool serveDessert(const std::vector<Want>& wants, screen::Look& look);
     bool workStation(const std::vector<Want>& wants);
 
     GameHarness& game_;

@@ -24,30 +24,29 @@ constexpr float kDishLift = 0.7f;  // dragged dishes and cups ride this far abov
 constexpr float kCandyLift = 1.0f;
 const char* const kFillings[] = {"salad", "nodle", "nacho"};
 const char* const kFillingSources[] = {"salad_toping", "nodles_toping", "nacho_toping"};
+const char* const kPlateLocks[] = {"rotiPlates_Parent/plate_lock1", "rotiPlates_Parent/plate_lock2",
+                                   "rotiPlates_Parent/plate_lock3", "rotiPlates_Parent/plate_lock4",
+                                   "rotiPlates_Parent/plate_lock5", "rotiPlates_Parent/plate_lock6"};
 
 // What lies about on the counter, by kind.
-struct Counter {
-    std::vector<fc::GameObject*> plates, rotis, fries, cups, candies;
-};
-
-Counter lookAtCounter() {
-    return {shownWith("rotiPlateFunctionality_saladBar"), shownWith("rotiMakingFunctionality"),
-            shownWith("frenchFryFunctionality_saladBar"), shownWith("drinksFunctionality_saladBar"),
-            shownWith("pudding_saladBar")};
-}
+const std::vector<fc::GameObject*>& platesOn(Look& look) { return look.shownWith("rotiPlateFunctionality_saladBar"); }
+const std::vector<fc::GameObject*>& rotisOn(Look& look) { return look.shownWith("rotiMakingFunctionality"); }
+const std::vector<fc::GameObject*>& friesOn(Look& look) { return look.shownWith("frenchFryFunctionality_saladBar"); }
+const std::vector<fc::GameObject*>& cupsOn(Look& look) { return look.shownWith("drinksFunctionality_saladBar"); }
+const std::vector<fc::GameObject*>& candiesOn(Look& look) { return look.shownWith("pudding_saladBar"); }
 
 bool isRotiDish(const std::string& n) { return n == "roti" || n.rfind("roti+", 0) == 0; }
 bool isEmptyPlate(const fc::GameObject* p) { return p->name().rfind("plate", 0) == 0; }
 bool plateServable(const fc::GameObject* p) {
     return answersTaps(p) && pictureShown(p) && picture(p) != "plate_empty" && isRotiDish(p->name());
 }
-bool cupReady(const fc::GameObject* cup) { return picture(cup).find("_ready") != std::string::npos; }
+bool cupReady(const fc::GameObject* cup) { return picture(cup).find("_ready") != std::string_view::npos; }
 
 // A machine is free for a new cup while no cup stands at its place.
-bool cupAt(const Counter& c, fc::GameObject* machine) {
+bool cupAt(Look& look, fc::GameObject* machine) {
     fc::GameObject* place = machine->child("place");
     if (!place) return false;
-    for (auto* cup : c.cups) {
+    for (auto* cup : cupsOn(look)) {
         fc::Vec3 d = cup->position() - place->position();
         if (d.x * d.x + d.y * d.y < 0.09f) return true;
     }
@@ -67,24 +66,25 @@ void SaladBarPlayer::dragOnto(fc::GameObject* item, fc::GameObject* target) {
 }
 
 std::vector<SaladBarPlayer::Want> SaladBarPlayer::waitingEntries() const {
+    std::vector<Waiting> seen = screen::waitingEntries();
     std::vector<Want> wants;
-    for (auto& w : screen::waitingEntries()) wants.push_back({w.customer, w.entry->name()});
+    wants.reserve(seen.size());
+    for (auto& w : seen) wants.push_back({std::move(w.customer), w.entry->name()});
     return wants;
 }
 
-bool SaladBarPlayer::serveReady(const std::vector<Want>& wants) {
-    Counter c = lookAtCounter();
+bool SaladBarPlayer::serveReady(const std::vector<Want>& wants, Look& look) {
     for (const Want& w : wants) {
         fc::GameObject* customer = w.customer.get();
         if (!customer) continue;
         fc::GameObject* item = nullptr;
-        for (auto* p : c.plates)
+        for (auto* p : platesOn(look))
             if (!item && p->name() == w.dish && plateServable(p)) item = p;
-        for (auto* f : c.fries)
+        for (auto* f : friesOn(look))
             if (!item && f->name() == w.dish && answersTaps(f)) item = f;
-        for (auto* cup : c.cups)
+        for (auto* cup : cupsOn(look))
             if (!item && cup->name() == w.dish && cupReady(cup) && answersTaps(cup)) item = cup;
-        for (auto* d : c.candies)
+        for (auto* d : candiesOn(look))
             if (!item && d->name() == w.dish && answersTaps(d)) item = d;
         if (!item) continue;
         note("serve " + w.dish + " to " + customer->name());
@@ -96,8 +96,8 @@ bool SaladBarPlayer::serveReady(const std::vector<Want>& wants) {
     return false;
 }
 
-bool SaladBarPlayer::throwBurnt() {
-    for (auto* r : lookAtCounter().rotis)
+bool SaladBarPlayer::throwBurnt(Look& look) {
+    for (auto* r : rotisOn(look))
         if (picture(r) == "roti_burnt" && answersTaps(r)) {
             note("throw away " + r->name());
             tap(r);
@@ -107,14 +107,15 @@ bool SaladBarPlayer::throwBurnt() {
     return false;
 }
 
-bool SaladBarPlayer::makeRotis(const std::vector<Want>& wants) {
-    Counter c = lookAtCounter();
+bool SaladBarPlayer::makeRotis(const std::vector<Want>& wants, Look& look) {
+    const std::vector<fc::GameObject*>& plates = platesOn(look);
+    const std::vector<fc::GameObject*>& rotis = rotisOn(look);
     int wanted = 0;
     for (auto& w : wants) wanted += isRotiDish(w.dish);
     if (wanted == 0) return false;
     std::map<std::string, int> onPlates;
     int emptyPlates = 0;
-    for (auto* p : c.plates) {
+    for (auto* p : plates) {
         if (isEmptyPlate(p))
             ++emptyPlates;
         else
@@ -132,7 +133,7 @@ bool SaladBarPlayer::makeRotis(const std::vector<Want>& wants) {
         }
     }
     int baking = 0;
-    for (auto* r : c.rotis) {
+    for (auto* r : rotis) {
         if (picture(r) == "roti_burnt") continue;
         ++baking;
         if (picture(r) == "roti_ready" && answersTaps(r) && emptyPlates > 0) {
@@ -144,17 +145,17 @@ bool SaladBarPlayer::makeRotis(const std::vector<Want>& wants) {
     int made = baking;
     for (auto& [dish, n] : onPlates) made += isRotiDish(dish) ? n : 0;
     int unlocked = 0;
-    for (int k = 1; k <= 6; ++k) unlocked += shownOrNull("rotiPlates_Parent/plate_lock" + std::to_string(k)) ? 0 : 1;
+    for (const char* lock : kPlateLocks) unlocked += shownOrNull(lock) ? 0 : 1;
     fc::GameObject* stack = shownOrNull("rotiPlate_Generator");
-    if (emptyPlates < baking && int(c.plates.size()) < unlocked && answersTaps(stack)) {
+    if (emptyPlates < baking && int(plates.size()) < unlocked && answersTaps(stack)) {
         note("lay a plate");
         tap(stack);
         return true;
     }
     int stoves = 0;
-    for (int k = 1; k <= 3; ++k) stoves += shownOrNull("stoves/stove" + std::to_string(k)) ? 1 : 0;
+    for (const char* stove : {"stoves/stove1", "stoves/stove2", "stoves/stove3"}) stoves += shownOrNull(stove) ? 1 : 0;
     fc::GameObject* source = shownOrNull("roti_Generator");
-    if (made < wanted && int(c.rotis.size()) < stoves && answersTaps(source)) {
+    if (made < wanted && int(rotis.size()) < stoves && answersTaps(source)) {
         note("bake a roti");
         tap(source);
         return true;
@@ -162,10 +163,10 @@ bool SaladBarPlayer::makeRotis(const std::vector<Want>& wants) {
     return false;
 }
 
-bool SaladBarPlayer::makeFries(const std::vector<Want>& wants) {
+bool SaladBarPlayer::makeFries(const std::vector<Want>& wants, Look& look) {
     const int wanted = count(wants, "frenchFry");
     fc::GameObject* fryer = shownOrNull("frenchFries");
-    if (wanted == 0 || !fryer || wanted <= int(lookAtCounter().fries.size())) return false;
+    if (wanted == 0 || !fryer || wanted <= int(friesOn(look).size())) return false;
     fc::GameObject* basket = fryer->child("frySausages");
     if (picture(basket) == "fries_ready") {
         note("fries out");
@@ -180,24 +181,23 @@ bool SaladBarPlayer::makeFries(const std::vector<Want>& wants) {
     return false;
 }
 
-bool SaladBarPlayer::makeDrinks(const std::vector<Want>& wants) {
-    Counter c = lookAtCounter();
+bool SaladBarPlayer::makeDrinks(const std::vector<Want>& wants, Look& look) {
     int teaCups = 0, hotCups = 0;
-    for (auto* cup : c.cups) {
+    for (auto* cup : cupsOn(look)) {
         teaCups += cup->name().rfind("tea", 0) == 0;
         hotCups += cup->name() == "hotTea";
     }
     if (count(wants, "tea") > teaCups)
         for (const char* m : {"tea_place1", "tea_place2", "tea_place3"}) {
             fc::GameObject* machine = shownOrNull(m);
-            if (answersTaps(machine) && !cupAt(c, machine)) {
+            if (answersTaps(machine) && !cupAt(look, machine)) {
                 note(std::string("pour tea at ") + m);
                 tap(machine);
                 return true;
             }
         }
     fc::GameObject* kettle = shownOrNull("hotTea_place");
-    if (count(wants, "hotTea") > hotCups && answersTaps(kettle) && !cupAt(c, kettle)) {
+    if (count(wants, "hotTea") > hotCups && answersTaps(kettle) && !cupAt(look, kettle)) {
         note("pour hot tea");
         tap(kettle);
         return true;
@@ -213,11 +213,12 @@ bool SaladBarPlayer::act() {
     }
     std::vector<Want> wants = waitingEntries();
     for (const Want& w : wants) ordered_.insert(w.dish);
-    if (serveReady(wants)) return true;
-    if (throwBurnt()) return true;
-    if (makeRotis(wants)) return true;
-    if (makeFries(wants)) return true;
-    if (makeDrinks(wants)) return true;
+    Look look;
+    if (serveReady(wants, look)) return true;
+    if (throwBurnt(look)) return true;
+    if (makeRotis(wants, look)) return true;
+    if (makeFries(wants, look)) return true;
+    if (makeDrinks(wants, look)) return true;
     return false;
 }
 

@@ -45,11 +45,11 @@ public:
     int pace = 3;
 
 private:
-    bool serveReady(const std::vector<Want>& wants);
-    bool throwBurnt();
-    bool makeRotis(const std::vector<Want>& wants);
-    bool makeFries(const std::vector<Want>& wants);
-    bool makeDrinks(const std::vector<Want>& wants);
+    bool serveReady(const std::vector<Want>& wants, screen::Look& look);
+    bool throwBurnt(screen::Look& look);
+    bool makeRotis(const std::vector<Want>& wants, screen::Look& look);
+    bool makeFries(const std::vector<Want>& wants, screen::Look& look);
+    bool makeDrinks(const std::vector<Want>& wants, screen::Look& look);
     void note(const std::string& what) { actions_.push_back(what); }
 
     GameHarness& game_;

@@ -25,17 +25,13 @@ bool answersTaps(const fc::GameObject* o) {
     return false;
 }
 
-std::string picture(const fc::GameObject* o) {
-    auto* sr = o ? o->getComponent<fc::SpriteRenderer>() : nullptr;
-    return sr ? sr->sprite : std::string();
-}
+using screen::picture;
 
 bool has(const fc::GameObject* o, const char* className) { return screen::hasComponentNamed(o, className); }
 
-// Every shown object carrying the component, in scene order.
-std::vector<fc::GameObject*> all(const char* className) { return screen::shownWith(className); }
+using screen::Look;
 
-bool endsWith(const std::string& s, const std::string& tail) {
+bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
@@ -49,11 +45,16 @@ std::string toppingOf(const std::string& dish) {
 }
 
 // A plate slot under its lock is not bought.
-int boughtCount(const char* lockPrefix, int n) {
+template <size_t N>
+int boughtCount(Look& look, const char* const (&locks)[N]) {
     int bought = 0;
-    for (int k = 1; k <= n; ++k) bought += shown(fc::GameObject::find(lockPrefix + std::to_string(k))) ? 0 : 1;
+    for (const char* lock : locks) bought += shown(look.find(lock)) ? 0 : 1;
     return bought;
 }
+const char* const kPlateLocks[] = {"Plates_Parent/plate_lock1", "Plates_Parent/plate_lock2",
+                                   "Plates_Parent/plate_lock3", "Plates_Parent/plate_lock4"};
+const char* const kPizzaPlaceLocks[] = {"pizzaPlaces/place_lock1", "pizzaPlaces/place_lock2",
+                                        "pizzaPlaces/place_lock3"};
 
 }  // namespace
 
@@ -77,15 +78,23 @@ void SeaFoodPlayer::dragOnto(fc::GameObject* item, fc::GameObject* target) {
 std::vector<SeaFoodPlayer::Want> SeaFoodPlayer::waitingEntries() const {
     std::vector<std::pair<float, Want>> found;
     for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer")) {
-        auto* core = c->getComponent<CustomerCore>();
         fc::GameObject* order = c->child("order");
-        if (!core || !shown(order)) continue;
+        if (!shown(order)) continue;
+        auto* core = c->getComponent<CustomerCore>();
+        if (!core) continue;
+        fc::Ref<fc::GameObject> customer;
+        bool held = false;
         for (fc::GameObject* e : order->children())
-            if (shown(e) && e->compareTag("order")) found.push_back({core->currentTym, Want{c->ref(), e->name()}});
+            if (shown(e) && e->compareTag("order")) {
+                if (!held) customer = c->ref();
+                held = true;
+                found.push_back({core->currentTym, Want{customer, e->name()}});
+            }
     }
     std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Want> wants;
-    for (auto& f : found) wants.push_back(f.second);
+    wants.reserve(found.size());
+    for (auto& f : found) wants.push_back(std::move(f.second));
     return wants;
 }
 
@@ -99,18 +108,18 @@ bool SeaFoodPlayer::collectCash() {
     return false;
 }
 
-bool SeaFoodPlayer::serveReady(const std::vector<Want>& wants) {
+bool SeaFoodPlayer::serveReady(const std::vector<Want>& wants, Look& look) {
     for (const Want& w : wants) {
         fc::GameObject* customer = w.customer.get();
         if (!customer) continue;
         fc::GameObject* item = nullptr;
-        for (auto* p : all("plateFunctionality_forth"))
+        for (auto* p : look.shownWith("plateFunctionality_forth"))
             if (!item && plateDish(p) == w.dish && answersTaps(p)) item = p;
-        for (auto* p : all("pizzaFunctionality_forth"))
+        for (auto* p : look.shownWith("pizzaFunctionality_forth"))
             if (!item && p->name() == w.dish && answersTaps(p)) item = p;
-        for (auto* cup : all("drinksFunctionality_forth"))
+        for (auto* cup : look.shownWith("drinksFunctionality_forth"))
             if (!item && cup->name() == w.dish && endsWith(picture(cup), "_ready")) item = cup;
-        for (auto* candy : all("pudding_forth"))
+        for (auto* candy : look.shownWith("pudding_forth"))
             if (!item && candy->name() == w.dish && answersTaps(candy)) item = candy;
         if (!item) continue;
         note("serve " + w.dish + " to " + customer->name());
@@ -122,15 +131,15 @@ bool SeaFoodPlayer::serveReady(const std::vector<Want>& wants) {
     return false;
 }
 
-bool SeaFoodPlayer::throwAway(const std::vector<Want>& wants) {
-    for (auto* food : all("mainfood_making_forth"))
+bool SeaFoodPlayer::throwAway(const std::vector<Want>& wants, Look& look) {
+    for (auto* food : look.shownWith("mainfood_making_forth"))
         if (endsWith(picture(food), "_burnt") && answersTaps(food)) {
             note("bin burnt " + food->name());
             tap(food);
             ++binned_;
             return true;
         }
-    fc::GameObject* oven = fc::GameObject::find("Pizza_machine");
+    fc::GameObject* oven = look.find("Pizza_machine");
     if (shown(oven) && picture(oven->child("rawPizza_base")) == "pizza_base_burnt") {
         note("bin burnt pizza base");
         tap(oven);
@@ -141,8 +150,8 @@ bool SeaFoodPlayer::throwAway(const std::vector<Want>& wants) {
     std::map<std::string, int> demand;
     for (const Want& w : wants) ++demand[w.dish];
     fc::GameObject* bin = fc::GameObject::find("dustBin");
-    auto plates = all("plateFunctionality_forth");
-    if (bin && static_cast<int>(plates.size()) >= boughtCount("Plates_Parent/plate_lock", 4)) {
+    const auto& plates = look.shownWith("plateFunctionality_forth");
+    if (bin && static_cast<int>(plates.size()) >= boughtCount(look, kPlateLocks)) {
         bool emptySlot = false;
         for (auto* p : plates) emptySlot = emptySlot || p->childAt(0)->compareTag("empty");
         for (auto* p : plates) {
@@ -158,8 +167,8 @@ bool SeaFoodPlayer::throwAway(const std::vector<Want>& wants) {
             return true;
         }
     }
-    auto pizzas = all("pizzaFunctionality_forth");
-    if (bin && shown(oven) && static_cast<int>(pizzas.size()) >= boughtCount("pizzaPlaces/place_lock", 3)) {
+    const auto& pizzas = look.shownWith("pizzaFunctionality_forth");
+    if (bin && shown(oven) && static_cast<int>(pizzas.size()) >= boughtCount(look, kPizzaPlaceLocks)) {
         int pizzaDemand = 0;
         for (auto& [d, n] : demand) pizzaDemand += isPizza(d) ? n : 0;
         for (auto* p : pizzas) {
@@ -174,13 +183,13 @@ bool SeaFoodPlayer::throwAway(const std::vector<Want>& wants) {
     return false;
 }
 
-bool SeaFoodPlayer::cookSeaFood(const std::vector<Want>& wants) {
+bool SeaFoodPlayer::cookSeaFood(const std::vector<Want>& wants, Look& look) {
     std::map<std::string, int> demand, onPlates;
     for (const Want& w : wants)
         if (isSeaFood(w.dish)) ++demand[w.dish];
     if (demand.empty()) return false;
-    auto plates = all("plateFunctionality_forth");
-    auto foods = all("mainfood_making_forth");
+    const auto& plates = look.shownWith("plateFunctionality_forth");
+    const auto& foods = look.shownWith("mainfood_making_forth");
     int emptyFoodSlots = 0;
     for (auto* p : plates) {
         if (p->childAt(0)->compareTag("empty"))
@@ -209,7 +218,7 @@ bool SeaFoodPlayer::cookSeaFood(const std::vector<Want>& wants) {
         for (auto* p : plates)
             if (!plate && plateDish(p) == base && p->childAt(1)->compareTag("empty") && answersTaps(p)) plate = p;
         fc::GameObject* topping = nullptr;
-        for (auto* t : all("topping_function_forth"))
+        for (auto* t : look.shownWith("topping_function_forth"))
             if (!topping && t->name() == top && t->parent() && t->parent()->name() == top && answersTaps(t))
                 topping = t;
         if (!plate || !topping) continue;
@@ -219,8 +228,7 @@ bool SeaFoodPlayer::cookSeaFood(const std::vector<Want>& wants) {
     }
     // Every food on its way needs a plate to land on.
     fc::GameObject* stack = fc::GameObject::find("plateStack");
-    const bool canLay =
-        answersTaps(stack) && static_cast<int>(plates.size()) < boughtCount("Plates_Parent/plate_lock", 4);
+    const bool canLay = answersTaps(stack) && static_cast<int>(plates.size()) < boughtCount(look, kPlateLocks);
     if (canLay && emptyFoodSlots < cooking) {
         note("lay plate");
         tap(stack);
@@ -233,7 +241,8 @@ bool SeaFoodPlayer::cookSeaFood(const std::vector<Want>& wants) {
     for (auto* f : foods)
         if (!endsWith(picture(f), "_burnt")) ++kindSupply[f->name()];
     int pots = 0;
-    for (int k = 1; k <= 3; ++k) pots += shown(fc::GameObject::find("boilingPot/pot" + std::to_string(k))) ? 1 : 0;
+    for (const char* pot : {"boilingPot/pot1", "boilingPot/pot2", "boilingPot/pot3"})
+        pots += shown(fc::GameObject::find(pot)) ? 1 : 0;
     if (static_cast<int>(foods.size()) >= pots) return false;
     for (auto& [kind, n] : kindDemand) {
         if (n <= kindSupply[kind]) continue;
@@ -251,8 +260,8 @@ bool SeaFoodPlayer::cookSeaFood(const std::vector<Want>& wants) {
     return false;
 }
 
-bool SeaFoodPlayer::bakePizza(const std::vector<Want>& wants) {
-    fc::GameObject* oven = fc::GameObject::find("Pizza_machine");
+bool SeaFoodPlayer::bakePizza(const std::vector<Want>& wants, Look& look) {
+    fc::GameObject* oven = look.find("Pizza_machine");
     if (!shown(oven)) return false;
     std::map<std::string, int> demand, have;
     int pizzaDemand = 0;
@@ -261,11 +270,11 @@ bool SeaFoodPlayer::bakePizza(const std::vector<Want>& wants) {
             ++demand[w.dish];
             ++pizzaDemand;
         }
-    auto pizzas = all("pizzaFunctionality_forth");
+    const auto& pizzas = look.shownWith("pizzaFunctionality_forth");
     for (auto* p : pizzas) ++have[p->name()];
-    const int places = boughtCount("pizzaPlaces/place_lock", 3);
+    const int places = boughtCount(look, kPizzaPlaceLocks);
     fc::GameObject* raw = oven->child("rawPizza_base");
-    const std::string base = picture(raw);
+    const std::string_view base = picture(raw);
     if (base == "pizza_base_ready" && static_cast<int>(pizzas.size()) < places) {
         note("take out pizzas");
         tap(oven);
@@ -295,11 +304,11 @@ bool SeaFoodPlayer::bakePizza(const std::vector<Want>& wants) {
     return false;
 }
 
-bool SeaFoodPlayer::pourJuice(const std::vector<Want>& wants) {
+bool SeaFoodPlayer::pourJuice(const std::vector<Want>& wants, Look& look) {
     std::map<std::string, int> demand, cups;
     for (const Want& w : wants)
         if (w.dish.rfind("juice", 0) == 0) ++demand[w.dish];
-    for (auto* cup : all("drinksFunctionality_forth")) ++cups[cup->name()];
+    for (auto* cup : look.shownWith("drinksFunctionality_forth")) ++cups[cup->name()];
     for (auto& [juice, n] : demand) {
         if (cups[juice] > 0) continue;  // its machine is busy with the one cup it pours at a time
         fc::GameObject* machine = fc::GameObject::find("teaGenerator/tea_place" + juice.substr(5));
@@ -316,11 +325,12 @@ bool SeaFoodPlayer::act() {
     if (collectCash()) return true;
     std::vector<Want> wants = waitingEntries();
     for (const Want& w : wants) ordered_.insert(w.dish);
-    if (serveReady(wants)) return true;
-    if (throwAway(wants)) return true;
-    if (cookSeaFood(wants)) return true;
-    if (bakePizza(wants)) return true;
-    if (pourJuice(wants)) return true;
+    Look look;
+    if (serveReady(wants, look)) return true;
+    if (throwAway(wants, look)) return true;
+    if (cookSeaFood(wants, look)) return true;
+    if (bakePizza(wants, look)) return true;
+    if (pourJuice(wants, look)) return true;
     return false;
 }
 

@@ -47,11 +47,11 @@ public:
 
 private:
     bool collectCash();
-    bool serveReady(const std::vector<Want>& wants);
-    bool throwAway(const std::vector<Want>& wants);
-    bool cookSeaFood(const std::vector<Want>& wants);
-    bool bakePizza(const std::vector<Want>& wants);
-    bool pourJuice(const std::vector<Want>& wants);
+    bool serveReady(const std::vector<Want>& wants, screen::Look& look);
+    bool throwAway(const std::vector<Want>& wants, screen::Look& look);
+    bool cookSeaFood(const std::vector<Want>& wants, screen::Look& look);
+    bool bakePizza(const std::vector<Want>& wants, screen::Look& look);
+    bool pourJuice(const std::vector<Want>& wants, screen::Look& look);
     void note(const std::string& what) { actions_.push_back(what); }
 
     GameHarness& game_;

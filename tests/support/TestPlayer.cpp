@@ -43,29 +43,28 @@ const std::map<std::string, std::string>& toppingSources() {
 }
 
 // Items lying about that could be carried to a customer: plates, cups and desserts, by their tags.
-struct Counter {
-    std::vector<fc::GameObject*> plates;    // every plate, in slot order
-    std::vector<fc::GameObject*> cups;      // every cup, ready or not
-    std::vector<fc::GameObject*> desserts;  // dessert items lying on their bowls
-};
+const std::vector<fc::GameObject*>& platesOn(Look& look) { return look.shownWith("breadPlateFunctionality"); }
+const std::vector<fc::GameObject*>& cupsOn(Look& look) { return look.shownWith("drinks"); }  // ready or not
+const std::vector<fc::GameObject*>& dessertsOn(Look& look) { return look.shownWith("pudding"); }
 
-Counter lookAtCounter() { return {shownWith("breadPlateFunctionality"), shownWith("drinks"), shownWith("pudding")}; }
+// How many of a dish a count holds, without adding it.
+int countOf(const std::map<std::string, int, std::less<>>& m, std::string_view dish) {
+    auto it = m.find(dish);
+    return it == m.end() ? 0 : it->second;
+}
 
 // A cup is ready when its picture is the ready drink (its making picture is gone).
-bool cupReady(const fc::GameObject* cup) {
-    std::string p = picture(cup);
-    return p.find("_ready") != std::string::npos;
-}
+bool cupReady(const fc::GameObject* cup) { return picture(cup).find("_ready") != std::string_view::npos; }
 
 // A plate can be carried once its dish shows and no topping is landing on it.
 bool plateServable(const fc::GameObject* plate) {
     return answersTaps(plate) && pictureShown(plate) && picture(plate) != "plate_empty";
 }
 
-std::vector<fc::GameObject*> toasters() {
+std::vector<fc::GameObject*> toasters(Look& look) {
     std::vector<fc::GameObject*> out;
     for (const char* n : {"toaster1", "toaster2", "toaster3"})
-        if (auto* t = activeObject(n)) out.push_back(t);
+        if (auto* t = look.find(n); t && t->activeInHierarchy()) out.push_back(t);
     return out;
 }
 
@@ -107,8 +106,10 @@ fc::Vec3 TestPlayer::fingerFor(fc::GameObject* item, fc::GameObject* target) {
 void TestPlayer::dragOnto(fc::GameObject* item, fc::GameObject* target) { dragTo(item, fingerFor(item, target)); }
 
 std::vector<TestPlayer::Want> TestPlayer::waitingEntries() const {
+    std::vector<Waiting> seen = screen::waitingEntries();
     std::vector<Want> wants;
-    for (auto& w : screen::waitingEntries()) wants.push_back({w.customer, w.entry->tag()});
+    wants.reserve(seen.size());
+    for (auto& w : seen) wants.push_back({std::move(w.customer), w.entry->tag()});
     return wants;
 }
 
@@ -123,17 +124,16 @@ bool TestPlayer::collectCash() {
     return false;
 }
 
-bool TestPlayer::serveReady(const std::vector<Want>& wants) {
-    Counter c = lookAtCounter();
+bool TestPlayer::serveReady(const std::vector<Want>& wants, Look& look) {
     for (const Want& w : wants) {
         fc::GameObject* customer = w.customer.get();
         if (!customer) continue;
         fc::GameObject* item = nullptr;
-        for (auto* p : c.plates)
+        for (auto* p : platesOn(look))
             if (!item && p->tag() == w.tag && plateServable(p)) item = p;
-        for (auto* cup : c.cups)
+        for (auto* cup : cupsOn(look))
             if (!item && cup->tag() == w.tag && cupReady(cup)) item = cup;
-        for (auto* d : c.desserts)
+        for (auto* d : dessertsOn(look))
             if (!item && d->tag() == w.tag && answersTaps(d)) item = d;
         if (!item) continue;
         note("serve " + w.tag + " to " + customer->name());
@@ -145,9 +145,9 @@ bool TestPlayer::serveReady(const std::vector<Want>& wants) {
     return false;
 }
 
-bool TestPlayer::throwAway() {
+bool TestPlayer::throwAway(Look& look) {
     fc::GameObject* bin = activeObject("dustBin");
-    for (fc::GameObject* t : toasters())
+    for (fc::GameObject* t : toasters(look))
         if (picture(t) == "toaster_burnt" && answersTaps(t)) {
             note("bin burnt toast " + t->name());
             tap(t);
@@ -155,7 +155,7 @@ bool TestPlayer::throwAway() {
             return true;
         }
     if (!bin) return false;
-    for (fc::GameObject* cup : lookAtCounter().cups)
+    for (fc::GameObject* cup : cupsOn(look))
         if (cup->tag() == "waste" && answersTaps(cup)) {
             note("bin spoilt " + cup->name());
             dragOnto(cup, bin);
@@ -165,35 +165,36 @@ bool TestPlayer::throwAway() {
     return false;
 }
 
-bool TestPlayer::makeToast(const std::vector<Want>& wants) {
-    std::map<std::string, int> demand;
+bool TestPlayer::makeToast(const std::vector<Want>& wants, Look& look) {
+    std::map<std::string, int, std::less<>> demand;
     int toastDemand = 0;
     for (const Want& w : wants)
         if (isToastDish(w.tag)) {
             ++demand[w.tag];
             ++toastDemand;
         }
-    Counter c = lookAtCounter();
-    std::map<std::string, int> onPlates;
+    const std::vector<fc::GameObject*>& onCounter = platesOn(look);
+    std::map<std::string, int, std::less<>> onPlates;
     int emptyPlates = 0;
-    for (auto* p : c.plates) {
+    for (auto* p : onCounter) {
         if (p->tag() == "empty")
             ++emptyPlates;
         else
             ++onPlates[p->tag()];
     }
-    fc::GameObject* bread = activeObject("bread_Generator");
+    fc::GameObject* bread = look.find("bread_Generator");
     fc::GameObject* plateSource = activeObject("bread_plateGenerator");
     // A plate place still under its lock is not bought.
     int platesBought = 0;
-    for (int k = 1; k <= 6; ++k) platesBought += shown(("plate_lock" + std::to_string(k)).c_str()) ? 0 : 1;
-    bool canLayPlate = answersTaps(plateSource) && static_cast<int>(c.plates.size()) < platesBought;
+    for (const char* lock : {"plate_lock1", "plate_lock2", "plate_lock3", "plate_lock4", "plate_lock5", "plate_lock6"})
+        platesBought += shown(lock) ? 0 : 1;
+    bool canLayPlate = answersTaps(plateSource) && static_cast<int>(onCounter.size()) < platesBought;
 
     int busy = 0;
     fc::GameObject* readyToaster = nullptr;
     bool freeToaster = false;
-    for (fc::GameObject* t : toasters()) {
-        std::string pic = picture(t);
+    for (fc::GameObject* t : toasters(look)) {
+        std::string_view pic = picture(t);
         if (pic == "toster_bread_ready") {
             if (heldToaster_.get() == t) continue;  // it did not answer: leave it to burn
             ++busy;
@@ -221,11 +222,11 @@ bool TestPlayer::makeToast(const std::vector<Want>& wants) {
         return true;
     }
     // A topping goes to the first plain toast, so top only a surplus plain one.
-    int plainSurplus = onPlates["order+toast"] - demand["order+toast"];
+    int plainSurplus = countOf(onPlates, "order+toast") - countOf(demand, "order+toast");
     for (auto& [dish, source] : toppingSources()) {
-        if (demand[dish] <= onPlates[dish] || plainSurplus <= 0) continue;
+        if (countOf(demand, dish) <= countOf(onPlates, dish) || plainSurplus <= 0) continue;
         fc::GameObject* src = activeObject(source);
-        bool landed = std::any_of(c.plates.begin(), c.plates.end(),
+        bool landed = std::any_of(onCounter.begin(), onCounter.end(),
                                   [](fc::GameObject* p) { return p->tag() == "order+toast" && plateServable(p); });
         if (answersTaps(src) && landed) {
             note("top " + dish);
@@ -255,13 +256,13 @@ bool TestPlayer::makeToast(const std::vector<Want>& wants) {
     return false;
 }
 
-bool TestPlayer::makeDrinks(const std::vector<Want>& wants) {
+bool TestPlayer::makeDrinks(const std::vector<Want>& wants, Look& look) {
     std::map<std::string, int> demand;
     for (const Want& w : wants)
         if (drinkMachines().count(w.tag)) ++demand[w.tag];
     if (demand.empty()) return false;
     std::map<std::string, int> cups;
-    for (auto* cup : lookAtCounter().cups) ++cups[cup->tag()];
+    for (auto* cup : cupsOn(look)) ++cups[cup->tag()];
     for (auto& [drink, n] : demand) {
         if (n <= cups[drink]) continue;
         for (const std::string& name : drinkMachines().at(drink)) {
@@ -269,7 +270,7 @@ bool TestPlayer::makeDrinks(const std::vector<Want>& wants) {
             if (!answersTaps(m)) continue;
             // A machine whose cup still stands there is busy.
             bool busy = false;
-            for (auto* cup : lookAtCounter().cups)
+            for (auto* cup : cupsOn(look))
                 if (cup->parent() == m) busy = true;
             if (busy) continue;
             note("pour " + drink + " at " + name);
@@ -280,12 +281,12 @@ bool TestPlayer::makeDrinks(const std::vector<Want>& wants) {
     return false;
 }
 
-bool TestPlayer::followHints() {
+bool TestPlayer::followHints(Look& look) {
     // The burn lesson asks for a slice although nobody ordered toast.
     if (shown("Panel_tutorial/tut_burn_tapPlate")) {
-        fc::GameObject* bread = activeObject("bread_Generator");
+        fc::GameObject* bread = look.find("bread_Generator");
         bool free = false;
-        for (auto* t : toasters()) free = free || t->tag() == "empty";
+        for (auto* t : toasters(look)) free = free || t->tag() == "empty";
         if (answersTaps(bread) && free) {
             note("tap bread (lesson)");
             tap(bread);
@@ -300,11 +301,12 @@ bool TestPlayer::act() {
     if (collectCash()) return true;
     std::vector<Want> wants = waitingEntries();
     for (const Want& w : wants) ordered_.insert(w.tag);
-    if (serveReady(wants)) return true;
-    if (throwAway()) return true;
-    if (followHints()) return true;
-    if (makeToast(wants)) return true;
-    if (makeDrinks(wants)) return true;
+    Look look;
+    if (serveReady(wants, look)) return true;
+    if (throwAway(look)) return true;
+    if (followHints(look)) return true;
+    if (makeToast(wants, look)) return true;
+    if (makeDrinks(wants, look)) return true;
     return false;
 }
 

@@ -13,6 +13,10 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
+namespace screen {
+class Look;
+}
+
 // Plays a breakfast-bar level the way a person does, through taps and drags only: looks at each seated
 // customer's waiting order entries, makes each item at its station, drags it onto the customer, throws
 // burnt toast and spoilt drinks away and collects the cash notes. It reads only what the screen shows
@@ -65,11 +69,11 @@ public:
     int pace = 3;
 
 private:
-    bool serveReady(const std::vector<Want>& wants);
-    bool throwAway();
-    bool makeToast(const std::vector<Want>& wants);
-    bool makeDrinks(const std::vector<Want>& wants);
-    bool followHints();
+    bool serveReady(const std::vector<Want>& wants, screen::Look& look);
+    bool throwAway(screen::Look& look);
+    bool makeToast(const std::vector<Want>& wants, screen::Look& look);
+    bool makeDrinks(const std::vector<Want>& wants, screen::Look& look);
+    bool followHints(screen::Look& look);
     void note(const std::string& what) { actions_.push_back(what); }
 
     GameHarness& game_;
