@@ -15,6 +15,7 @@
 #include "../prefs/Prefs.h"
 #include "Engine.h"
 #include "GameObject.h"
+#include "JsonReader.h"
 #include "Registry.h"
 #include "Resources.h"
 
@@ -91,8 +92,8 @@ std::shared_ptr<SceneLoader::Document> parseText(std::string text, const std::st
     auto doc = std::make_shared<SceneLoader::Document>();
     doc->file = shown;
     try {
-        doc->root = json::parse(text);
-    } catch (const json::exception& e) {  // a syntax error, or a number no double holds (1e309)
+        doc->root = readJson(text);
+    } catch (const JsonError& e) {  // a syntax error, or a number no double holds (1e309)
         fail(shown, std::string("does not parse: ") + e.what());
     }
     doc->text = std::move(text);
