@@ -23,9 +23,7 @@ void Component::setEnabled(bool e) {
     if (Engine::exists()) Engine::get().componentEnabledChanged(this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::registerRoutine(const std::string& name, std::function<Routine()> factory) {
     for (auto& [n, f] : routineFactories_)
@@ -118,11 +116,14 @@ bool Component::invokeWithText(const std::string& method, const std::string& arg
     return true;
 }
 
-void Fields::field(const std::string& n, Ref<GameObject>& r) {
-    fields_.push_back({n, Kind::Object, nullptr, [&r](GameObject* o) { r = o ? o->ref() : Ref<GameObject>{}; }, {}});
+void Fields::field(std::string_view n, Ref<GameObject>& r) {
+    if (!keep()) return;
+    fields_.push_back(
+        {std::string(n), Kind::Object, nullptr, [&r](GameObject* o) { r = o ? o->ref() : Ref<GameObject>{}; }, {}});
 }
-void Fields::field(const std::string& n, std::vector<Ref<GameObject>>& r) {
-    fields_.push_back({n, Kind::ObjectList, nullptr,
+void Fields::field(std::string_view n, std::vector<Ref<GameObject>>& r) {
+    if (!keep()) return;
+    fields_.push_back({std::string(n), Kind::ObjectList, nullptr,
                        [&r](GameObject* o) { r.push_back(o ? o->ref() : Ref<GameObject>{}); }, [&r] { r.clear(); }});
 }
 const Fields::Field* Fields::findField(const std::string& n) const {

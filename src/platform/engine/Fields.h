@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Math.h"
@@ -13,15 +15,17 @@ class GameObject;
 
 // What a component exposes to scene files and to calls by method name (buttons, the native host).
 // A component lists its fields and methods in describe(); the loader and the dispatcher read the list.
+// describe() lists the same fields, in the same order, for every object of a class: the loader reads a class's
+// list once and finds a field by its place in it.
 class Fields {
 public:
     enum class Kind { Int, Float, Bool, String, Vec, Color, Object, IntList, FloatList, StringList, ObjectList };
     struct Field {
         std::string name;
         Kind kind;
-        void* ptr = nullptr;                             // for value kinds
-        std::function<void(GameObject*)> assignObject;   // Object and ObjectList kinds (append for lists)
-        std::function<void()> clearList;                 // ObjectList
+        void* ptr = nullptr;                            // for value kinds
+        std::function<void(GameObject*)> assignObject;  // Object and ObjectList kinds (append for lists)
+        std::function<void()> clearList;                // ObjectList
     };
     struct Method {
         std::string name;
@@ -31,36 +35,45 @@ public:
         std::function<void(int)> withInt;
     };
 
-    void field(const std::string& n, int& v) { add(n, Kind::Int, &v); }
-    void field(const std::string& n, float& v) { add(n, Kind::Float, &v); }
-    void field(const std::string& n, bool& v) { add(n, Kind::Bool, &v); }
-    void field(const std::string& n, std::string& v) { add(n, Kind::String, &v); }
-    void field(const std::string& n, Vec3& v) { add(n, Kind::Vec, &v); }
-    void field(const std::string& n, Color& v) { add(n, Kind::Color, &v); }
-    void field(const std::string& n, std::vector<int>& v) { add(n, Kind::IntList, &v); }
-    void field(const std::string& n, std::vector<float>& v) { add(n, Kind::FloatList, &v); }
-    void field(const std::string& n, std::vector<std::string>& v) { add(n, Kind::StringList, &v); }
-    void field(const std::string& n, Ref<GameObject>& r);
-    void field(const std::string& n, std::vector<Ref<GameObject>>& r);
+    Fields() = default;
+    // Keeps only the fields at these places of the list (ascending) and no methods: what a scene build sets.
+    explicit Fields(std::span<const unsigned> only) : only_(only), filtered_(true) { fields_.reserve(only.size()); }
+
+    void field(std::string_view n, int& v) { add(n, Kind::Int, &v); }
+    void field(std::string_view n, float& v) { add(n, Kind::Float, &v); }
+    void field(std::string_view n, bool& v) { add(n, Kind::Bool, &v); }
+    void field(std::string_view n, std::string& v) { add(n, Kind::String, &v); }
+    void field(std::string_view n, Vec3& v) { add(n, Kind::Vec, &v); }
+    void field(std::string_view n, Color& v) { add(n, Kind::Color, &v); }
+    void field(std::string_view n, std::vector<int>& v) { add(n, Kind::IntList, &v); }
+    void field(std::string_view n, std::vector<float>& v) { add(n, Kind::FloatList, &v); }
+    void field(std::string_view n, std::vector<std::string>& v) { add(n, Kind::StringList, &v); }
+    void field(std::string_view n, Ref<GameObject>& r);
+    void field(std::string_view n, std::vector<Ref<GameObject>>& r);
     template <class T>
-    void field(const std::string& n, Ref<T>& r) {
-        fields_.push_back({n, Kind::Object, nullptr, [&r](GameObject* o) { r = componentRefOf<T>(o); }, {}});
+    void field(std::string_view n, Ref<T>& r) {
+        if (!keep()) return;
+        fields_.push_back(
+            {std::string(n), Kind::Object, nullptr, [&r](GameObject* o) { r = componentRefOf<T>(o); }, {}});
     }
     template <class T>
-    void field(const std::string& n, std::vector<Ref<T>>& r) {
-        fields_.push_back({n, Kind::ObjectList, nullptr,
+    void field(std::string_view n, std::vector<Ref<T>>& r) {
+        if (!keep()) return;
+        fields_.push_back({std::string(n), Kind::ObjectList, nullptr,
                            [&r](GameObject* o) { r.push_back(componentRefOf<T>(o)); }, [&r] { r.clear(); }});
     }
 
-    void method(const std::string& n, std::function<void()> f) { methods_.push_back({n, std::move(f), {}, {}, {}}); }
-    void methodObject(const std::string& n, std::function<void(GameObject*)> f) {
-        methods_.push_back({n, {}, std::move(f), {}, {}});
+    void method(std::string_view n, std::function<void()> f) {
+        if (!filtered_) methods_.push_back({std::string(n), std::move(f), {}, {}, {}});
     }
-    void methodText(const std::string& n, std::function<void(const std::string&)> f) {
-        methods_.push_back({n, {}, {}, std::move(f), {}});
+    void methodObject(std::string_view n, std::function<void(GameObject*)> f) {
+        if (!filtered_) methods_.push_back({std::string(n), {}, std::move(f), {}, {}});
     }
-    void methodInt(const std::string& n, std::function<void(int)> f) {
-        methods_.push_back({n, {}, {}, {}, std::move(f)});
+    void methodText(std::string_view n, std::function<void(const std::string&)> f) {
+        if (!filtered_) methods_.push_back({std::string(n), {}, {}, std::move(f), {}});
+    }
+    void methodInt(std::string_view n, std::function<void(int)> f) {
+        if (!filtered_) methods_.push_back({std::string(n), {}, {}, {}, std::move(f)});
     }
 
     const std::vector<Field>& fields() const { return fields_; }
@@ -71,9 +84,23 @@ public:
 private:
     template <class T>
     static Ref<T> componentRefOf(GameObject* o);
-    void add(const std::string& n, Kind k, void* p) { fields_.push_back({n, k, p, {}, {}}); }
+    // Whether the next field of the list is kept.
+    bool keep() {
+        if (!filtered_) return true;
+        const bool kept = next_ < only_.size() && only_[next_] == seen_;
+        next_ += kept;
+        ++seen_;
+        return kept;
+    }
+    void add(std::string_view n, Kind k, void* p) {
+        if (keep()) fields_.push_back({std::string(n), k, p, {}, {}});
+    }
     std::vector<Field> fields_;
     std::vector<Method> methods_;
+    std::span<const unsigned> only_;
+    bool filtered_ = false;
+    size_t next_ = 0;
+    unsigned seen_ = 0;
 };
 
 }  // namespace fc

@@ -9,7 +9,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <sstream>
+#include <unordered_map>
 #include <variant>
 
 #include "../prefs/Prefs.h"
@@ -32,7 +34,7 @@ using Value = std::variant<int, float, bool, std::string, Vec3, Color, std::vect
 // What a component entry sets: each field by its place in the class's describe(), its value converted.
 struct FieldPlan {
     std::string name;
-    size_t index;
+    size_t slot;  // its place among the fields the entry sets, in describe()'s order
     Fields::Kind kind;
     Value value;
     const json* source;  // in the file's document, which outlives every build from it
@@ -43,6 +45,7 @@ struct ComponentPlan {
     bool override = false;
     std::optional<bool> enabled;
     std::vector<FieldPlan> fields;
+    std::vector<unsigned> places;  // of the fields set, in describe()'s list (ascending): all a build describes
 };
 
 struct ObjectPlan {
@@ -68,8 +71,11 @@ struct SceneLoader::Document {
 namespace {
 
 int gBuilding = 0;
-std::map<std::string, std::shared_ptr<const SceneLoader::Document>> gTemplates;
-std::map<std::string, std::shared_ptr<const SceneLoader::Document>> gScenes;
+using Cache = std::map<std::string, std::shared_ptr<const SceneLoader::Document>>;
+// The files read so far. They are not taken apart when the process ends: freeing every parsed node at exit
+// cost a short run as much as a tenth of its work. clearCache() frees them.
+Cache& gTemplates = *new Cache;
+Cache& gScenes = *new Cache;
 
 struct BuildGuard {
     BuildGuard() { ++gBuilding; }
@@ -83,9 +89,19 @@ std::filesystem::path assets() { return std::filesystem::path(Engine::get().asse
 std::string readText(const std::filesystem::path& p, const std::string& shown) {
     std::ifstream in(p, std::ios::binary);
     if (!in) fail(shown, "no such file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    // Read at once into a string of the file's size; anything else (a file that changed, not a regular file) is
+    // read as a stream.
+    std::error_code ec;
+    const auto size = std::filesystem::is_regular_file(p, ec) ? std::filesystem::file_size(p, ec) : 0;
+    if (!ec && size > 0) {
+        std::string text(size, '\0');
+        if (in.read(text.data(), std::streamsize(size)) && in.peek() == std::char_traits<char>::eof()) return text;
+        in.clear();
+        in.seekg(0);
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    return std::move(all).str();
 }
 
 std::shared_ptr<SceneLoader::Document> parseText(std::string text, const std::string& shown) {
@@ -265,6 +281,26 @@ const ObjectPlan& templatePlan(const std::shared_ptr<const SceneLoader::Document
     return doc->plan.front();
 }
 
+struct ClassField {
+    std::string name;
+    Fields::Kind kind;
+};
+
+// A class's fields as describe() lists them for a new object, read once per class: the list is the same for
+// every object of a class, and classes are all registered before main.
+const std::vector<ClassField>& classFields(const ComponentRegistry::Entry& e) {
+    static std::unordered_map<const ComponentRegistry::Entry*, std::vector<ClassField>> lists;
+    auto it = lists.find(&e);
+    if (it != lists.end()) return it->second;
+    auto probe = e.factory();
+    Fields f;
+    probe->describe(f);
+    std::vector<ClassField> list;
+    list.reserve(f.fields().size());
+    for (auto& field : f.fields()) list.push_back({field.name, field.kind});
+    return lists.emplace(&e, std::move(list)).first->second;
+}
+
 ComponentPlan compileComponent(const json& c, const std::string& file, const std::string& where) {
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
         fail(file, where + ": a component needs a \"type\"");
@@ -276,15 +312,20 @@ ComponentPlan compileComponent(const json& c, const std::string& file, const std
     expectType(c, "override", &json::is_boolean, file, where, "true or false");
     if (c.contains("enabled")) plan.enabled = c["enabled"].get<bool>();
     plan.override = c.value("override", false);
-    auto probe = e->factory();
-    Fields f;
-    probe->describe(f);
+    const std::vector<ClassField>& list = classFields(*e);
     for (auto& [k, v] : c.items()) {
         if (k == "type" || k == "enabled" || k == "override") continue;
-        auto* field = f.findField(k);
-        if (!field) fail(file, where + ": component " + plan.type + " has no field \"" + k + "\"");
-        plan.fields.push_back({k, size_t(field - f.fields().data()), field->kind,
-                               toValue(field->kind, v, file, where + "." + plan.type + "." + k), &v});
+        auto field = std::find_if(list.begin(), list.end(), [&](const ClassField& f) { return f.name == k; });
+        if (field == list.end()) fail(file, where + ": component " + plan.type + " has no field \"" + k + "\"");
+        plan.places.push_back(unsigned(field - list.begin()));
+        plan.fields.push_back(
+            {k, 0, field->kind, toValue(field->kind, v, file, where + "." + plan.type + "." + k), &v});
+    }
+    std::sort(plan.places.begin(), plan.places.end());
+    for (auto& fp : plan.fields) {
+        auto place = std::find_if(list.begin(), list.end(), [&](const ClassField& f) { return f.name == fp.name; });
+        fp.slot = size_t(std::lower_bound(plan.places.begin(), plan.places.end(), unsigned(place - list.begin())) -
+                         plan.places.begin());
     }
     return plan;
 }
@@ -360,13 +401,18 @@ struct Builder {
         }
         if (c.enabled) comp->setEnabled(*c.enabled);
         if (c.fields.empty()) return;
-        Fields& f = described.emplace_back();
+        // Only the fields the entry sets are listed, by their places in the class's list.
+        Fields& f = described.emplace_back(std::span<const unsigned>(c.places));
         comp->describe(f);
+        Fields* whole = nullptr;  // the full list, for an object its class describes differently
         bool referenced = false;
         for (auto& fp : c.fields) {
-            const Fields::Field* field = fp.index < f.fields().size() && f.fields()[fp.index].name == fp.name
-                                             ? &f.fields()[fp.index]
-                                             : f.findField(fp.name);
+            const Fields::Field* field =
+                fp.slot < f.fields().size() && f.fields()[fp.slot].name == fp.name ? &f.fields()[fp.slot] : nullptr;
+            if (!field) {
+                if (!whole) comp->describe(*(whole = &described.emplace_back()));
+                field = whole->findField(fp.name);
+            }
             auto at = [&] { return o->name() + "." + c.type + "." + fp.name; };
             if (!field) fail(file, at() + ": no such field");
             if (isReference(field->kind)) {
@@ -378,7 +424,10 @@ struct Builder {
                 store(*field, toValue(field->kind, *fp.source, file, at()));
             }
         }
-        if (!referenced) described.pop_back();
+        if (!referenced) {
+            if (whole) described.pop_back();
+            described.pop_back();
+        }
     }
 
     GameObject* object(const ObjectPlan& p, GameObject* parent, GameObject* scope, const std::string& file) {
