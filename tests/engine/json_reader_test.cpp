@@ -184,7 +184,7 @@ TEST(JsonReader, AgreesWithTheLibraryOnEveryOneByteChange) {
     const std::string seed =
         "\xef\xbb\xbf{\"objects\": [{\"name\": \"a\\u00e9\\ud83d\\ude00\xc3\xa9\", \"pos\": [-1.5e2, 0, 7],\n"
         " \"n\": 18446744073709551615, \"m\": -12, \"on\": true, \"off\": false, \"x\": null, \"e\": {}, \"l\": []}]}";
-    const std::string bytes = std::string("{}[]\":,.-+eE0159 \n\\u/tfnx\x80\xc3\xff", 33) + std::string(1, '\0');
+    const std::string bytes = std::string("{}[]\":,.-+eE0159 \n\\u/tfnx\x80\xc3\xff") + '\0';
     for (size_t i = 0; i <= seed.size(); ++i) {
         expectSame(seed.substr(0, i));
         if (i == seed.size()) break;
