@@ -313,20 +313,22 @@ ComponentPlan compileComponent(const json& c, const std::string& file, const std
     if (c.contains("enabled")) plan.enabled = c["enabled"].get<bool>();
     plan.override = c.value("override", false);
     const std::vector<ClassField>& list = classFields(*e);
+    auto placeOf = [&list](const std::string& name) {
+        return unsigned(std::find_if(list.begin(), list.end(), [&](const ClassField& f) { return f.name == name; }) -
+                        list.begin());
+    };
     for (auto& [k, v] : c.items()) {
         if (k == "type" || k == "enabled" || k == "override") continue;
-        auto field = std::find_if(list.begin(), list.end(), [&](const ClassField& f) { return f.name == k; });
-        if (field == list.end()) fail(file, where + ": component " + plan.type + " has no field \"" + k + "\"");
-        plan.places.push_back(unsigned(field - list.begin()));
-        plan.fields.push_back(
-            {k, 0, field->kind, toValue(field->kind, v, file, where + "." + plan.type + "." + k), &v});
+        const unsigned place = placeOf(k);
+        if (place == list.size()) fail(file, where + ": component " + plan.type + " has no field \"" + k + "\"");
+        const Fields::Kind kind = list[place].kind;
+        plan.places.push_back(place);
+        plan.fields.push_back({k, 0, kind, toValue(kind, v, file, where + "." + plan.type + "." + k), &v});
     }
     std::sort(plan.places.begin(), plan.places.end());
-    for (auto& fp : plan.fields) {
-        auto place = std::find_if(list.begin(), list.end(), [&](const ClassField& f) { return f.name == fp.name; });
-        fp.slot = size_t(std::lower_bound(plan.places.begin(), plan.places.end(), unsigned(place - list.begin())) -
-                         plan.places.begin());
-    }
+    for (auto& fp : plan.fields)
+        fp.slot =
+            size_t(std::lower_bound(plan.places.begin(), plan.places.end(), placeOf(fp.name)) - plan.places.begin());
     return plan;
 }
 
