@@ -197,8 +197,9 @@ bool CupcakePlayer::workStation(const std::vector<Want>& wants) {
     return false;
 }
 
-bool CupcakePlayer::act() {
-    if (result() != Result::Running) return false;
+bool CupcakePlayer::act() { return result() == Result::Running && lookAndAct(); }
+
+bool CupcakePlayer::lookAndAct() {
     if (pressPrompts()) return true;
     if (collectCash()) return true;
     const std::vector<Want> wants = waitingRequests();
@@ -211,7 +212,7 @@ bool CupcakePlayer::act() {
 CupcakePlayer::Result CupcakePlayer::playLevel(double seconds) {
     const int64_t until = game_.engine().stepCount() + fc::Time::kStepsPerSecond * static_cast<int64_t>(seconds);
     while (result() == Result::Running && static_cast<int64_t>(game_.engine().stepCount()) < until) {
-        if (!act()) game_.step(pace);
+        if (!lookAndAct()) game_.step(pace);
     }
     return result();
 }

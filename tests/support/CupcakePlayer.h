@@ -51,6 +51,7 @@ public:
     int pace = 3;
 
 private:
+    bool lookAndAct();  // act() while the level is known to run
     bool pressPrompts();
     bool collectCash();
     // Drags the cake to the first customer whose request it matches.

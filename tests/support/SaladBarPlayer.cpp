@@ -144,21 +144,28 @@ bool SaladBarPlayer::makeRotis(const std::vector<Want>& wants, Look& look) {
     }
     int made = baking;
     for (auto& [dish, n] : onPlates) made += isRotiDish(dish) ? n : 0;
-    int unlocked = 0;
-    for (const char* lock : kPlateLocks) unlocked += shownOrNull(lock) ? 0 : 1;
-    fc::GameObject* stack = shownOrNull("rotiPlate_Generator");
-    if (emptyPlates < baking && int(plates.size()) < unlocked && answersTaps(stack)) {
-        note("lay a plate");
-        tap(stack);
-        return true;
+    // The plate places and stoves are counted only as far as a decision needs.
+    if (emptyPlates < baking) {
+        int unlocked = 0;
+        for (const char* lock : kPlateLocks)
+            if (!shownOrNull(lock) && ++unlocked > int(plates.size())) break;
+        fc::GameObject* stack = shownOrNull("rotiPlate_Generator");
+        if (int(plates.size()) < unlocked && answersTaps(stack)) {
+            note("lay a plate");
+            tap(stack);
+            return true;
+        }
     }
-    int stoves = 0;
-    for (const char* stove : {"stoves/stove1", "stoves/stove2", "stoves/stove3"}) stoves += shownOrNull(stove) ? 1 : 0;
-    fc::GameObject* source = shownOrNull("roti_Generator");
-    if (made < wanted && int(rotis.size()) < stoves && answersTaps(source)) {
-        note("bake a roti");
-        tap(source);
-        return true;
+    if (made < wanted) {
+        int stoves = 0;
+        for (const char* stove : {"stoves/stove1", "stoves/stove2", "stoves/stove3"})
+            if (shownOrNull(stove) && ++stoves > int(rotis.size())) break;
+        fc::GameObject* source = shownOrNull("roti_Generator");
+        if (int(rotis.size()) < stoves && answersTaps(source)) {
+            note("bake a roti");
+            tap(source);
+            return true;
+        }
     }
     return false;
 }
@@ -205,8 +212,9 @@ bool SaladBarPlayer::makeDrinks(const std::vector<Want>& wants, Look& look) {
     return false;
 }
 
-bool SaladBarPlayer::act() {
-    if (result() != Result::Running) return false;
+bool SaladBarPlayer::act() { return result() == Result::Running && lookAndAct(); }
+
+bool SaladBarPlayer::lookAndAct() {
     if (hands_.collectCash()) {
         note("collect a note");
         return true;
@@ -223,5 +231,5 @@ bool SaladBarPlayer::act() {
 }
 
 SaladBarPlayer::Result SaladBarPlayer::playLevel(double seconds) {
-    return hands_.playUntilDecided(seconds, pace, [this] { return act(); });
+    return hands_.playUntilDecided(seconds, pace, [this] { return lookAndAct(); });
 }

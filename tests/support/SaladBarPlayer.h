@@ -45,6 +45,7 @@ public:
     int pace = 3;
 
 private:
+    bool lookAndAct();  // act() while the level is known to run
     bool serveReady(const std::vector<Want>& wants, screen::Look& look);
     bool throwBurnt(screen::Look& look);
     bool makeRotis(const std::vector<Want>& wants, screen::Look& look);

@@ -142,9 +142,11 @@ private:
 struct Waiting {
     fc::Ref<fc::GameObject> customer;
     fc::GameObject* entry;
+    float patience;  // the customer's, as it was looked at
 };
 inline std::vector<Waiting> waitingEntries() {
-    std::vector<std::pair<float, Waiting>> found;
+    std::vector<Waiting> out;
+    out.reserve(16);
     for (fc::GameObject* c : fc::GameObject::findAllWithTag("customer")) {
         fc::GameObject* order = c->child("order");
         if (!order || !order->activeInHierarchy()) continue;
@@ -156,13 +158,12 @@ inline std::vector<Waiting> waitingEntries() {
             if (e->activeInHierarchy() && isWaitingEntryTag(e->tag())) {
                 if (!held) customer = c->ref();
                 held = true;
-                found.push_back({core->currentTym, {customer, e}});
+                out.push_back({customer, e, core->currentTym});
             }
     }
-    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    std::vector<Waiting> out;
-    out.reserve(found.size());
-    for (auto& f : found) out.push_back(std::move(f.second));
+    // A stable sort, in place (they are few): a customer's entries, and customers as patient, keep their order.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j].patience < out[j - 1].patience; --j) std::swap(out[j], out[j - 1]);
     return out;
 }
 

@@ -44,12 +44,14 @@ std::string toppingOf(const std::string& dish) {
     return p == std::string::npos ? std::string() : dish.substr(p + 1);
 }
 
-// A plate slot under its lock is not bought.
+// Whether more than `n` of the places are bought (a place under its lock is not), looking at no more locks than
+// that needs.
 template <size_t N>
-int boughtCount(Look& look, const char* const (&locks)[N]) {
-    int bought = 0;
-    for (const char* lock : locks) bought += shown(look.find(lock)) ? 0 : 1;
-    return bought;
+bool boughtMoreThan(Look& look, const char* const (&locks)[N], size_t n) {
+    size_t bought = 0;
+    for (const char* lock : locks)
+        if (!shown(look.find(lock)) && ++bought > n) return true;
+    return false;
 }
 const char* const kPlateLocks[] = {"Plates_Parent/plate_lock1", "Plates_Parent/plate_lock2",
                                    "Plates_Parent/plate_lock3", "Plates_Parent/plate_lock4"};
@@ -151,7 +153,7 @@ bool SeaFoodPlayer::throwAway(const std::vector<Want>& wants, Look& look) {
     for (const Want& w : wants) ++demand[w.dish];
     fc::GameObject* bin = fc::GameObject::find("dustBin");
     const auto& plates = look.shownWith("plateFunctionality_forth");
-    if (bin && static_cast<int>(plates.size()) >= boughtCount(look, kPlateLocks)) {
+    if (bin && !boughtMoreThan(look, kPlateLocks, plates.size())) {
         bool emptySlot = false;
         for (auto* p : plates) emptySlot = emptySlot || p->childAt(0)->compareTag("empty");
         for (auto* p : plates) {
@@ -168,7 +170,7 @@ bool SeaFoodPlayer::throwAway(const std::vector<Want>& wants, Look& look) {
         }
     }
     const auto& pizzas = look.shownWith("pizzaFunctionality_forth");
-    if (bin && shown(oven) && static_cast<int>(pizzas.size()) >= boughtCount(look, kPizzaPlaceLocks)) {
+    if (bin && shown(oven) && !boughtMoreThan(look, kPizzaPlaceLocks, pizzas.size())) {
         int pizzaDemand = 0;
         for (auto& [d, n] : demand) pizzaDemand += isPizza(d) ? n : 0;
         for (auto* p : pizzas) {
@@ -228,7 +230,7 @@ bool SeaFoodPlayer::cookSeaFood(const std::vector<Want>& wants, Look& look) {
     }
     // Every food on its way needs a plate to land on.
     fc::GameObject* stack = fc::GameObject::find("plateStack");
-    const bool canLay = answersTaps(stack) && static_cast<int>(plates.size()) < boughtCount(look, kPlateLocks);
+    const bool canLay = answersTaps(stack) && boughtMoreThan(look, kPlateLocks, plates.size());
     if (canLay && emptyFoodSlots < cooking) {
         note("lay plate");
         tap(stack);
@@ -272,10 +274,11 @@ bool SeaFoodPlayer::bakePizza(const std::vector<Want>& wants, Look& look) {
         }
     const auto& pizzas = look.shownWith("pizzaFunctionality_forth");
     for (auto* p : pizzas) ++have[p->name()];
-    const int places = boughtCount(look, kPizzaPlaceLocks);
+    // Whether a pizza place is free for what the oven gives.
+    const bool placeFree = boughtMoreThan(look, kPizzaPlaceLocks, pizzas.size());
     fc::GameObject* raw = oven->child("rawPizza_base");
     const std::string_view base = picture(raw);
-    if (base == "pizza_base_ready" && static_cast<int>(pizzas.size()) < places) {
+    if (base == "pizza_base_ready" && placeFree) {
         note("take out pizzas");
         tap(oven);
         return true;
@@ -294,7 +297,7 @@ bool SeaFoodPlayer::bakePizza(const std::vector<Want>& wants, Look& look) {
         return true;
     }
     const bool ovenFree = oven->compareTag("empty") && !raw;
-    if (ovenFree && pizzaDemand > static_cast<int>(pizzas.size()) && static_cast<int>(pizzas.size()) < places) {
+    if (ovenFree && pizzaDemand > static_cast<int>(pizzas.size()) && placeFree) {
         fc::GameObject* dough = fc::GameObject::find("rawPizzaSource");
         if (!answersTaps(dough)) return false;
         note("bake pizza");
@@ -320,8 +323,9 @@ bool SeaFoodPlayer::pourJuice(const std::vector<Want>& wants, Look& look) {
     return false;
 }
 
-bool SeaFoodPlayer::act() {
-    if (result() != Result::Running) return false;
+bool SeaFoodPlayer::act() { return result() == Result::Running && lookAndAct(); }
+
+bool SeaFoodPlayer::lookAndAct() {
     if (collectCash()) return true;
     std::vector<Want> wants = waitingEntries();
     for (const Want& w : wants) ordered_.insert(w.dish);
@@ -343,6 +347,6 @@ SeaFoodPlayer::Result SeaFoodPlayer::result() const {
 SeaFoodPlayer::Result SeaFoodPlayer::playLevel(double seconds) {
     const int64_t until = game_.engine().stepCount() + fc::Time::kStepsPerSecond * static_cast<int64_t>(seconds);
     while (result() == Result::Running && static_cast<int64_t>(game_.engine().stepCount()) < until)
-        if (!act()) game_.step(pace);
+        if (!lookAndAct()) game_.step(pace);
     return result();
 }

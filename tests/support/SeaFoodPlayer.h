@@ -46,6 +46,7 @@ public:
     int pace = 3;
 
 private:
+    bool lookAndAct();  // act() while the level is known to run
     bool collectCash();
     bool serveReady(const std::vector<Want>& wants, screen::Look& look);
     bool throwAway(const std::vector<Want>& wants, screen::Look& look);

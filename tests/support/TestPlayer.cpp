@@ -3,6 +3,7 @@
 #include "ScreenLook.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "customers/CustomerCore.h"
 #include "customers/OrderServing.h"
@@ -184,11 +185,19 @@ bool TestPlayer::makeToast(const std::vector<Want>& wants, Look& look) {
     }
     fc::GameObject* bread = look.find("bread_Generator");
     fc::GameObject* plateSource = activeObject("bread_plateGenerator");
-    // A plate place still under its lock is not bought.
-    int platesBought = 0;
-    for (const char* lock : {"plate_lock1", "plate_lock2", "plate_lock3", "plate_lock4", "plate_lock5", "plate_lock6"})
-        platesBought += shown(lock) ? 0 : 1;
-    bool canLayPlate = answersTaps(plateSource) && static_cast<int>(onCounter.size()) < platesBought;
+    // Looked at only when it decides: a plate place still under its lock is not bought.
+    std::optional<bool> canLay;
+    auto canLayPlate = [&] {
+        if (!canLay) {
+            int platesBought = 0;
+            if (answersTaps(plateSource))
+                for (const char* lock :
+                     {"plate_lock1", "plate_lock2", "plate_lock3", "plate_lock4", "plate_lock5", "plate_lock6"})
+                    if (!shown(lock) && ++platesBought > static_cast<int>(onCounter.size())) break;
+            canLay = static_cast<int>(onCounter.size()) < platesBought;
+        }
+        return *canLay;
+    };
 
     int busy = 0;
     fc::GameObject* readyToaster = nullptr;
@@ -216,7 +225,7 @@ bool TestPlayer::makeToast(const std::vector<Want>& wants, Look& look) {
         return true;
     }
     // Every slice on its way needs a plate to land on.
-    if (canLayPlate && emptyPlates < busy) {
+    if (emptyPlates < busy && canLayPlate()) {
         note("lay plate");
         tap(plateSource);
         return true;
@@ -238,13 +247,13 @@ bool TestPlayer::makeToast(const std::vector<Want>& wants, Look& look) {
     int supply = busy;
     for (auto& [dish, n] : onPlates) supply += n;
     if (toastDemand <= supply) return false;
-    if (emptyPlates == 0 && canLayPlate && !answersTaps(bread)) {
+    if (emptyPlates == 0 && !answersTaps(bread) && canLayPlate()) {
         note("lay plate");
         tap(plateSource);
         return true;
     }
     if (freeToaster && answersTaps(bread)) {
-        if (emptyPlates <= busy && canLayPlate) {
+        if (emptyPlates <= busy && canLayPlate()) {
             note("lay plate");
             tap(plateSource);
             return true;
@@ -296,8 +305,9 @@ bool TestPlayer::followHints(Look& look) {
     return false;
 }
 
-bool TestPlayer::act() {
-    if (result() != Result::Running) return false;
+bool TestPlayer::act() { return result() == Result::Running && lookAndAct(); }
+
+bool TestPlayer::lookAndAct() {
     if (collectCash()) return true;
     std::vector<Want> wants = waitingEntries();
     for (const Want& w : wants) ordered_.insert(w.tag);
@@ -317,7 +327,7 @@ TestPlayer::Result TestPlayer::result() const {
 }
 
 TestPlayer::Result TestPlayer::playLevel(double seconds) {
-    return playUntilDecided(seconds, pace, [this] { return act(); });
+    return playUntilDecided(seconds, pace, [this] { return lookAndAct(); });
 }
 
 TestPlayer::Result TestPlayer::playUntilDecided(double seconds, int frames, const std::function<bool()>& look) {

@@ -54,6 +54,7 @@ public:
     // Acts until the level is decided and its result prompt shows, or `seconds` of game time have passed.
     Result playLevel(double seconds);
     // The same with another player's look at the counter, `frames` steps apart while it finds nothing to do.
+    // The look is taken only while the level runs (just checked), so it need not check that again.
     Result playUntilDecided(double seconds, int frames, const std::function<bool()>& look);
     Result result() const;
 
@@ -69,6 +70,7 @@ public:
     int pace = 3;
 
 private:
+    bool lookAndAct();  // act() while the level is known to run
     bool serveReady(const std::vector<Want>& wants, screen::Look& look);
     bool throwAway(screen::Look& look);
     bool makeToast(const std::vector<Want>& wants, screen::Look& look);
