@@ -1,9 +1,11 @@
 #include "JsonReader.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -75,7 +77,24 @@ private:
     }
 
     void skipSpace() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+        while (p_ != end_) {
+            // Indentation comes in long runs of spaces: they are passed eight bytes at a time.
+            if constexpr (std::endian::native == std::endian::little) {
+                if (end_ - p_ >= 8) {
+                    uint64_t w;
+                    std::memcpy(&w, p_, 8);
+                    const uint64_t other = w ^ 0x2020202020202020ull;
+                    if (other == 0) {
+                        p_ += 8;
+                        continue;
+                    }
+                    p_ += std::countr_zero(other) / 8;  // to the first byte that is not a space
+                }
+            }
+            const char c = *p_;
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+            ++p_;
+        }
     }
 
     // Where the container's next entry goes: for an object, after its key and colon.

@@ -20,16 +20,13 @@
 #include "JsonReader.h"
 #include "Registry.h"
 #include "Resources.h"
+#include "SceneValues.h"
 
 namespace fc {
 
-using json = nlohmann::json;
+using namespace scene_values;
 
 namespace {
-
-// A field's value; an object reference stays the file's path (or null, or a list of them) until the build.
-using Value = std::variant<int, float, bool, std::string, Vec3, Color, std::vector<int>, std::vector<float>,
-                           std::vector<std::string>, const json*>;
 
 // What a component entry sets: each field by its place in the class's describe(), its value converted.
 struct FieldPlan {
@@ -82,8 +79,6 @@ struct BuildGuard {
     ~BuildGuard() { --gBuilding; }
 };
 
-[[noreturn]] void fail(const std::string& file, const std::string& what) { throw SceneError(file + ": " + what); }
-
 std::filesystem::path assets() { return std::filesystem::path(Engine::get().assetsDir()); }
 
 std::string readText(const std::filesystem::path& p, const std::string& shown) {
@@ -132,126 +127,6 @@ std::shared_ptr<const SceneLoader::Document> loadTemplate(const std::string& pat
     if (!doc->root.is_object()) fail(shown, "a template is one object");
     gTemplates[file.string()] = doc;
     return doc;
-}
-
-// Numbers are checked against the field's range first: converting one that does not fit is undefined.
-float toFloat(const json& v, const std::string& file, const std::string& at) {
-    if (!v.is_number()) fail(file, at + ": wrong value (" + v.dump() + " is not a number)");
-    double d = v.get<double>();
-    if (!(std::fabs(d) <= double(std::numeric_limits<float>::max())))
-        fail(file, at + ": wrong value (" + v.dump() + " does not fit a float)");
-    return static_cast<float>(d);
-}
-
-int toInt(const json& v, const std::string& file, const std::string& at) {
-    if (!v.is_number()) fail(file, at + ": wrong value (" + v.dump() + " is not a number)");
-    bool fits;
-    if (v.is_number_unsigned())
-        fits = v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
-    else if (v.is_number_integer())
-        fits =
-            v.get<int64_t>() >= std::numeric_limits<int>::min() && v.get<int64_t>() <= std::numeric_limits<int>::max();
-    else  // a float is cut to its whole part, as it always was, when that fits
-        fits = v.get<double>() > double(std::numeric_limits<int>::min()) - 1 &&
-               v.get<double>() < double(std::numeric_limits<int>::max()) + 1;
-    if (!fits) fail(file, at + ": wrong value (" + v.dump() + " does not fit an int)");
-    return v.is_number_float() ? static_cast<int>(v.get<double>()) : static_cast<int>(v.get<int64_t>());
-}
-
-template <class T, class Convert>
-std::vector<T> toList(const json& v, const std::string& file, const std::string& at, Convert convert) {
-    if (!v.is_array()) fail(file, at + ": wrong value (" + v.dump() + " is not a list)");
-    std::vector<T> out;
-    out.reserve(v.size());
-    for (size_t i = 0; i < v.size(); ++i) out.push_back(convert(v[i], file, at + "[" + std::to_string(i) + "]"));
-    return out;
-}
-
-Vec3 toVec(const json& v, const std::string& file, const std::string& what) {
-    if (!v.is_array() || v.size() < 2 || v.size() > 3) fail(file, what + " must be [x, y] or [x, y, z]");
-    for (auto& e : v)
-        if (!e.is_number()) fail(file, what + " must hold numbers");
-    return {toFloat(v[0], file, what), toFloat(v[1], file, what), v.size() > 2 ? toFloat(v[2], file, what) : 0.0f};
-}
-
-// A field's value as the file gives it, converted; object references are only checked for shape (the json).
-// Wrong values are SceneErrors, so a scene with one fails before anything is unloaded.
-
-Value toValue(Fields::Kind kind, const json& v, const std::string& file, const std::string& at) {
-    try {
-        switch (kind) {
-            case Fields::Kind::Int:
-                return toInt(v, file, at);
-            case Fields::Kind::Float:
-                return toFloat(v, file, at);
-            case Fields::Kind::Bool:
-                return v.get<bool>();
-            case Fields::Kind::String:
-                return v.get<std::string>();
-            case Fields::Kind::Vec:
-                return toVec(v, file, at);
-            case Fields::Kind::Color:
-                if (!v.is_array() || v.size() < 3 || v.size() > 4)
-                    fail(file, at + " must be [r, g, b] or [r, g, b, a]");
-                return Color{toFloat(v[0], file, at), toFloat(v[1], file, at), toFloat(v[2], file, at),
-                             v.size() > 3 ? toFloat(v[3], file, at) : 1.0f};
-            case Fields::Kind::IntList:
-                return toList<int>(v, file, at, toInt);
-            case Fields::Kind::FloatList:
-                return toList<float>(v, file, at, toFloat);
-            case Fields::Kind::StringList:
-                return v.get<std::vector<std::string>>();
-            case Fields::Kind::Object:
-                if (!v.is_string() && !v.is_null()) fail(file, at + " must be an object path or null");
-                return &v;
-            case Fields::Kind::ObjectList:
-                if (!v.is_array()) fail(file, at + " must be a list of paths");
-                for (auto& e : v)
-                    if (!e.is_string() && !e.is_null()) fail(file, at + " must be a list of paths");
-                return &v;
-        }
-    } catch (const json::exception& e) {
-        fail(file, at + ": wrong value (" + e.what() + ")");
-    }
-    fail(file, at + ": a field of no known kind");
-}
-
-bool isReference(Fields::Kind kind) { return kind == Fields::Kind::Object || kind == Fields::Kind::ObjectList; }
-
-// Sets a value field; references are resolved once every object of the file exists.
-void store(const Fields::Field& f, const Value& v) {
-    switch (f.kind) {
-        case Fields::Kind::Int:
-            *static_cast<int*>(f.ptr) = std::get<int>(v);
-            break;
-        case Fields::Kind::Float:
-            *static_cast<float*>(f.ptr) = std::get<float>(v);
-            break;
-        case Fields::Kind::Bool:
-            *static_cast<bool*>(f.ptr) = std::get<bool>(v);
-            break;
-        case Fields::Kind::String:
-            *static_cast<std::string*>(f.ptr) = std::get<std::string>(v);
-            break;
-        case Fields::Kind::Vec:
-            *static_cast<Vec3*>(f.ptr) = std::get<Vec3>(v);
-            break;
-        case Fields::Kind::Color:
-            *static_cast<Color*>(f.ptr) = std::get<Color>(v);
-            break;
-        case Fields::Kind::IntList:
-            *static_cast<std::vector<int>*>(f.ptr) = std::get<std::vector<int>>(v);
-            break;
-        case Fields::Kind::FloatList:
-            *static_cast<std::vector<float>*>(f.ptr) = std::get<std::vector<float>>(v);
-            break;
-        case Fields::Kind::StringList:
-            *static_cast<std::vector<std::string>*>(f.ptr) = std::get<std::vector<std::string>>(v);
-            break;
-        case Fields::Kind::Object:
-        case Fields::Kind::ObjectList:
-            break;
-    }
 }
 
 // An optional key of an object or component entry must hold the right kind of value.
@@ -317,13 +192,17 @@ ComponentPlan compileComponent(const json& c, const std::string& file, const std
         return unsigned(std::find_if(list.begin(), list.end(), [&](const ClassField& f) { return f.name == name; }) -
                         list.begin());
     };
+    plan.fields.reserve(c.size());
+    plan.places.reserve(c.size());
     for (auto& [k, v] : c.items()) {
         if (k == "type" || k == "enabled" || k == "override") continue;
         const unsigned place = placeOf(k);
         if (place == list.size()) fail(file, where + ": component " + plan.type + " has no field \"" + k + "\"");
         const Fields::Kind kind = list[place].kind;
+        const std::string& key = k;  // a lambda may not capture a structured binding (clang 14)
         plan.places.push_back(place);
-        plan.fields.push_back({k, 0, kind, toValue(kind, v, file, where + "." + plan.type + "." + k), &v});
+        plan.fields.push_back(
+            {k, 0, kind, toValue(kind, v, file, [&] { return where + "." + plan.type + "." + key; }), &v});
     }
     std::sort(plan.places.begin(), plan.places.end());
     for (auto& fp : plan.fields)
@@ -343,10 +222,10 @@ ObjectPlan compileObject(const json& o, const std::string& file, int depth) {
     expectType(o, "modal", &json::is_boolean, file, where, "true or false");
     expectType(o, "overlay", &json::is_boolean, file, where, "true or false");
     ObjectPlan plan;
-    if (o.contains("z")) plan.z = toFloat(o["z"], file, where + ".z");
-    if (o.contains("pos")) plan.pos = toVec(o["pos"], file, where + ".pos");
+    if (o.contains("z")) plan.z = toFloat(o["z"], file, [&] { return where + ".z"; });
+    if (o.contains("pos")) plan.pos = toVec(o["pos"], file, [&] { return where + ".pos"; });
     if (o.contains("scale")) {
-        plan.scale = toVec(o["scale"], file, where + ".scale");
+        plan.scale = toVec(o["scale"], file, [&] { return where + ".scale"; });
         if (o["scale"].size() == 2) plan.scale->z = 1;
     }
     for (auto& [k, v] : o.items())
@@ -423,7 +302,7 @@ struct Builder {
             } else if (field->kind == fp.kind) {
                 store(*field, fp.value);
             } else {  // a class that describes itself differently from one object to the next
-                store(*field, toValue(field->kind, *fp.source, file, at()));
+                store(*field, toValue(field->kind, *fp.source, file, at));
             }
         }
         if (!referenced) {
