@@ -15,6 +15,7 @@ namespace fc {
 
 class GameObject;
 class Collider2D;
+class ComponentList;
 
 // Declares the class name (as scene files spell it) and which of start() and update() the class has:
 // a component with neither never joins the start and update passes.
@@ -105,6 +106,11 @@ private:
     bool destroyed_ = false;
     int executionOrder_ = 0;
     uint64_t serial_ = 0;
+    // Worked out once per class when the component is added: which engine lists hold it.
+    unsigned hooks_ = 0;
+    bool collider_ = false;
+    bool uiTarget_ = false;
+    ComponentList* classList_ = nullptr;  // its class's index entry, until it is taken off it
     std::vector<std::pair<std::string, std::function<Routine()>>> routineFactories_;
 };
 

@@ -146,37 +146,50 @@ bool Engine::overlayTakes(const Input::Pending& in) {
 void Engine::phaseContacts() { contacts_->update(); }
 
 void Engine::phaseStart() {
-    if (toStart_.empty()) return;
-    auto pending = std::move(toStart_);
-    toStart_.clear();
-    std::vector<Component*> keep;
-    for (size_t i = 0; i < pending.size(); ++i) {
-        Component* c = pending[i];
+    // What waited in the last pass still waits unless something since could let it start.
+    if (!startsDue_) return;
+    startsDue_ = false;
+    starting_.swap(toStart_);  // components added by a start() join toStart_ and wait for the next pass
+    size_t kept = 0;
+    for (size_t i = 0; i < starting_.size(); ++i) {
+        Component* c = starting_[i];
         if (c->destroyed_ || c->started_) continue;
         if (!c->awoken_ || !c->isActiveAndEnabled()) {
-            keep.push_back(c);
+            starting_[kept++] = c;
             continue;
         }
         c->started_ = true;
         c->start();
     }
-    toStart_.insert(toStart_.begin(), keep.begin(), keep.end());
+    toStart_.insert(toStart_.begin(), starting_.begin(), starting_.begin() + ptrdiff_t(kept));
+    starting_.clear();
 }
 
+// The list stays in update order; what was added since the last pass is in creation order, so only it is
+// sorted and then merged in.
 void Engine::sortUpdateList() {
-    updateList_.erase(
-        std::remove_if(updateList_.begin(), updateList_.end(), [](Component* c) { return c->destroyed_; }),
-        updateList_.end());
-    std::stable_sort(updateList_.begin(), updateList_.end(), [](Component* a, Component* b) {
+    auto gone = [](Component* c) { return c->destroyed_; };
+    if (updateListDirty_) {
+        std::erase_if(updateList_, gone);
+        std::erase_if(updateAdded_, gone);
+    }
+    auto before = [](Component* a, Component* b) {
         if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
         return a->serial_ < b->serial_;
-    });
+    };
+    std::stable_sort(updateAdded_.begin(), updateAdded_.end(), before);
+    const auto mid = ptrdiff_t(updateList_.size());
+    updateList_.insert(updateList_.end(), updateAdded_.begin(), updateAdded_.end());
+    updateAdded_.clear();
+    if (mid > 0 && mid < ptrdiff_t(updateList_.size()) &&
+        before(updateList_[size_t(mid)], updateList_[size_t(mid - 1)]))
+        std::inplace_merge(updateList_.begin(), updateList_.begin() + mid, updateList_.end(), before);
     updateListDirty_ = false;
 }
 
 void Engine::phaseUpdate() {
-    if (updateListDirty_) sortUpdateList();
-    // Components added during the pass are appended; they have not started, so they are skipped.
+    if (updateListDirty_ || !updateAdded_.empty()) sortUpdateList();
+    // Components added during the pass wait in updateAdded_; they have not started, so they would be skipped.
     for (size_t i = 0; i < updateList_.size(); ++i) {
         Component* c = updateList_[i];
         if (c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy_) c->update();
@@ -263,19 +276,31 @@ void Engine::requestDestroy(GameObject* o, int64_t atUnits) { destroys_.push_bac
 
 void Engine::componentAdded(Component* c) {
     c->serial_ = nextSerial_++;
-    const unsigned hooks = c->frameHooks();
-    if (hooks & Component::kUpdates) {
-        updateList_.push_back(c);
-        updateListDirty_ = true;
+    auto [at, fresh] = classInfo_.try_emplace(&typeid(*c));
+    ClassInfo& info = at->second;
+    if (fresh) {
+        info.list = &byClass_[c->className()];
+        info.hooks = c->frameHooks();
+        info.collider = dynamic_cast<Collider2D*>(c) != nullptr;
+        info.uiTarget = dynamic_cast<Image*>(c) || dynamic_cast<Button*>(c);
     }
-    if (dynamic_cast<Collider2D*>(c)) colliders_.push_back(c);
-    byClass_[c->className()].add(c);  // the newest serial: appending keeps the order
-    if (dynamic_cast<Image*>(c) || dynamic_cast<Button*>(c)) uiTargets_.add(c);
-    if (hooks) toStart_.push_back(c);
+    c->hooks_ = info.hooks;
+    c->collider_ = info.collider;
+    c->uiTarget_ = info.uiTarget;
+    c->classList_ = info.list;
+    if (info.hooks & Component::kUpdates) updateAdded_.push_back(c);
+    if (info.collider) colliders_.push_back(c);
+    info.list->add(c);  // the newest serial: appending keeps the order
+    if (info.uiTarget) uiTargets_.add(c);
+    if (info.hooks) {
+        toStart_.push_back(c);
+        startsDue_ = true;
+    }
     if (!SceneLoader::building() && c->owner_->activeInHierarchy_) awakeComponent(c);
 }
 
 void Engine::componentEnabledChanged(Component* c) {
+    startsDue_ = true;
     if (c->destroyed_) {
         updateListDirty_ = true;
         collidersDirty_ = true;
@@ -308,9 +333,9 @@ PressScope Engine::pressScope() const {
 }
 
 void Engine::unindexComponent(Component* c) {
-    auto it = byClass_.find(std::string_view(c->className()));
-    if (it != byClass_.end()) it->second.remove(c);
-    uiTargets_.remove(c);
+    if (c->classList_) c->classList_->remove(c);
+    c->classList_ = nullptr;
+    if (c->uiTarget_) uiTargets_.remove(c);
 }
 
 ComponentList::Walk Engine::componentsOfClass(std::string_view className) {
@@ -350,11 +375,13 @@ const std::vector<Component*>& Engine::colliders() {
 void Engine::awakeComponent(Component* c) {
     if (c->awoken_ || c->destroyed_) return;
     c->awoken_ = true;
+    startsDue_ = true;
     c->awake();
     if (c->enabled_ && c->owner_->activeInHierarchy_ && !c->destroyed_) c->onEnable();
 }
 
 void Engine::objectActivated(GameObject* o) {
+    startsDue_ = true;
     if (SceneLoader::building()) return;
     for (size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();
@@ -380,7 +407,11 @@ void Engine::destroyNow(GameObject* o) {
     // Children first, so that every object's callbacks see a live parent.
     for (auto* ch : std::vector(o->children_))
         if (!ch->destroyed_) destroyNow(ch);
+    unsigned hooks = 0;  // which lists below may hold one of its components, destroyed earlier or now
+    bool collider = false;
     for (auto& c : o->components_) {
+        hooks |= c->hooks_;
+        collider = collider || c->collider_;
         if (c->destroyed_) continue;
         if (o->activeInHierarchy_ && c->enabled_ && c->awoken_) c->onDisable();
         if (c->awoken_) c->onDestroy();
@@ -389,8 +420,6 @@ void Engine::destroyNow(GameObject* o) {
         unindexComponent(c.get());
     }
     o->destroyed_ = true;
-    updateListDirty_ = true;
-    collidersDirty_ = true;
     GameObject::markChildrenChanged(o->parent_);
     if (o->parent_) {
         auto& sib = o->parent_->children_;
@@ -406,14 +435,14 @@ void Engine::destroyNow(GameObject* o) {
         objects_.erase(o);
         return;
     }
-    toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), [o](Component* c) { return c->owner_ == o; }),
-                   toStart_.end());
-    updateList_.erase(
-        std::remove_if(updateList_.begin(), updateList_.end(), [o](Component* c) { return c->owner_ == o; }),
-        updateList_.end());
     // Before the object is freed: these lists hold plain pointers.
-    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [o](Component* c) { return c->owner_ == o; }),
-                     colliders_.end());
+    auto owned = [o](Component* c) { return c->owner_ == o; };
+    if (hooks) std::erase_if(toStart_, owned);
+    if (hooks & Component::kUpdates) {
+        std::erase_if(updateList_, owned);
+        std::erase_if(updateAdded_, owned);
+    }
+    if (collider) std::erase_if(colliders_, owned);
     objects_.erase(o);  // the last owner: weak handles now read empty
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -218,9 +219,22 @@ private:
     NameMap<std::vector<GameObject*>> byTag_;
     NameMap<ComponentList> byClass_;  // by serial, like the lists above
     ComponentList uiTargets_;
+    // What a component's class decides (its index entry, whether it is a collider or takes presses), found
+    // once per class: entries of byClass_ are never dropped, so the pointer stays good for the engine's life.
+    struct ClassInfo {
+        ComponentList* list = nullptr;
+        unsigned hooks = 0;
+        bool collider = false;
+        bool uiTarget = false;
+    };
+    std::unordered_map<const std::type_info*, ClassInfo> classInfo_;
 
     std::vector<Component*> toStart_;
-    std::vector<Component*> updateList_;
+    std::vector<Component*> starting_;  // the start pass's own list, kept for its capacity
+    // Set by whatever can let a waiting component start (added, awoken, enabled, shown); cleared by a pass.
+    bool startsDue_ = false;
+    std::vector<Component*> updateList_;   // in update order
+    std::vector<Component*> updateAdded_;  // added since the last update pass, in creation order
     std::vector<Component*> colliders_;
     bool collidersDirty_ = false;
     bool updateListDirty_ = false;
