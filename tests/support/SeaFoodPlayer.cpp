@@ -242,9 +242,10 @@ bool SeaFoodPlayer::cookSeaFood(const std::vector<Want>& wants, Look& look) {
     for (auto& [dish, n] : onPlates) kindSupply[baseOf(dish)] += n;
     for (auto* f : foods)
         if (!endsWith(picture(f), "_burnt")) ++kindSupply[f->name()];
+    // A free pot: the pots are counted only until there are more than the foods on them.
     int pots = 0;
     for (const char* pot : {"boilingPot/pot1", "boilingPot/pot2", "boilingPot/pot3"})
-        pots += shown(fc::GameObject::find(pot)) ? 1 : 0;
+        if (shown(fc::GameObject::find(pot)) && ++pots > static_cast<int>(foods.size())) break;
     if (static_cast<int>(foods.size()) >= pots) return false;
     for (auto& [kind, n] : kindDemand) {
         if (n <= kindSupply[kind]) continue;
