@@ -118,14 +118,18 @@ std::shared_ptr<const SceneLoader::Document> readFile(const std::filesystem::pat
 }
 
 std::shared_ptr<const SceneLoader::Document> loadTemplate(const std::string& path) {
-    // Keyed by the whole file path: engines made one after another may read different assets folders.
-    std::filesystem::path file = assets() / "templates" / (path + ".json");
-    auto it = gTemplates.find(file.string());
+    // Keyed by the assets folder and the path: engines made one after another may read different folders. No
+    // file-system path is made for a template already read (it cost more than building a small one), and a
+    // folder's name holds no NUL byte.
+    std::string key = Engine::get().assetsDir();
+    key += '\0';
+    key += path;
+    auto it = gTemplates.find(key);
     if (it != gTemplates.end()) return it->second;
     std::string shown = "templates/" + path + ".json";
-    auto doc = readFile(file, shown);
+    auto doc = readFile(assets() / "templates" / (path + ".json"), shown);
     if (!doc->root.is_object()) fail(shown, "a template is one object");
-    gTemplates[file.string()] = doc;
+    gTemplates[std::move(key)] = doc;
     return doc;
 }
 
