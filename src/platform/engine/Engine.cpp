@@ -289,7 +289,10 @@ void Engine::componentAdded(Component* c) {
     c->uiTarget_ = info.uiTarget;
     c->classList_ = info.list;
     if (info.hooks & Component::kUpdates) updateAdded_.push_back(c);
-    if (info.collider) colliders_.push_back(c);
+    if (info.collider) {
+        colliders_.push_back(c);
+        ++collidersAt_;
+    }
     info.list->add(c);  // the newest serial: appending keeps the order
     if (info.uiTarget) uiTargets_.add(c);
     if (info.hooks) {
@@ -301,6 +304,7 @@ void Engine::componentAdded(Component* c) {
 
 void Engine::componentEnabledChanged(Component* c) {
     startsDue_ = true;
+    if (c->collider_) ++collidersAt_;
     if (c->destroyed_) {
         updateListDirty_ = true;
         collidersDirty_ = true;
@@ -380,8 +384,17 @@ void Engine::awakeComponent(Component* c) {
     if (c->enabled_ && c->owner_->activeInHierarchy_ && !c->destroyed_) c->onEnable();
 }
 
+void Engine::collidersMayChange(const GameObject* o) {
+    for (auto& c : o->components_)
+        if (c->collider_) {
+            ++collidersAt_;
+            return;
+        }
+}
+
 void Engine::objectActivated(GameObject* o) {
     startsDue_ = true;
+    collidersMayChange(o);
     if (SceneLoader::building()) return;
     for (size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();
@@ -395,6 +408,7 @@ void Engine::objectActivated(GameObject* o) {
 }
 
 void Engine::objectDeactivated(GameObject* o) {
+    collidersMayChange(o);
     for (size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();
         if (c->destroyed_) continue;
@@ -420,6 +434,7 @@ void Engine::destroyNow(GameObject* o) {
         unindexComponent(c.get());
     }
     o->destroyed_ = true;
+    ++collidersAt_;
     GameObject::markChildrenChanged(o->parent_);
     if (o->parent_) {
         auto& sib = o->parent_->children_;

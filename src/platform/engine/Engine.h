@@ -165,6 +165,9 @@ public:
 
     // Colliders in creation order (destroyed ones are dropped lazily).
     const std::vector<Component*>& colliders();
+    // Moves on whenever which colliders are live may change: a collider added, destroyed or switched on or off,
+    // an object with a collider shown or hidden, an object destroyed.
+    uint64_t collidersStamp() const { return collidersAt_; }
     Scheduler& scheduler() { return *scheduler_; }
     ContactTracker& contacts() { return *contacts_; }
 
@@ -189,6 +192,7 @@ private:
     void phaseLateWork();
     void runPosted();
     void destroyNow(GameObject* o);
+    void collidersMayChange(const GameObject* o);  // moves the colliders stamp if o has a collider
     void unloadScene();
     void sortUpdateList();
     static void indexInsert(std::vector<GameObject*>& v, GameObject* o);
@@ -237,6 +241,7 @@ private:
     std::vector<Component*> updateAdded_;  // added since the last update pass, in creation order
     std::vector<Component*> colliders_;
     bool collidersDirty_ = false;
+    uint64_t collidersAt_ = 0;
     bool updateListDirty_ = false;
     struct DelayedDestroy {
         Ref<GameObject> obj;

@@ -73,30 +73,31 @@ bool Collider2D::overlaps(const Collider2D& other) const {
 
 const ContactOutline& Collider2D::worldOutline(bool* workedOut) const {
     const bool reshape = reshaped();  // asked every time, so the numbers it remembers stay the latest
-    if (!outlined_ || reshape || gameObject()->placedSince(outlinedAt_)) {
-        outlinedAt_ = GameObject::changeClock();
+    // The outline stays good up to now when nothing was placed since it was last found good: its stamp moves on,
+    // and while no change at all is made anywhere the walk up the parents is not needed.
+    const uint64_t now = GameObject::changeClock();
+    if (!outlined_ || reshape || (outlinedAt_ != now && gameObject()->placedSince(outlinedAt_))) {
         outline_.of(*this);
         outlined_ = true;
         if (workedOut) *workedOut = true;
     }
+    outlinedAt_ = now;
     return outline_;
 }
 
 namespace {
 // Bit for bit, so an outline is kept only when it would come out the same.
 bool sameBits(const float* a, const float* b, size_t n) { return n == 0 || std::memcmp(a, b, n * sizeof(float)) == 0; }
-bool remember(Vec3& kept, const Vec3& now) {
-    const float a[3] = {kept.x, kept.y, kept.z}, b[3] = {now.x, now.y, now.z};
-    if (sameBits(a, b, 3)) return false;
-    kept = now;
-    return true;
-}
 }  // namespace
 
 bool BoxCollider2D::reshaped() const {
-    const bool resized = remember(outlinedSize_, size);
-    const bool shifted = remember(outlinedOffset_, offset);
-    return resized || shifted;
+    static_assert(sizeof(Vec3) == 3 * sizeof(float));  // bit for bit, as the polygon's points
+    if (std::memcmp(&outlinedSize_, &size, sizeof(Vec3)) == 0 &&
+        std::memcmp(&outlinedOffset_, &offset, sizeof(Vec3)) == 0)
+        return false;
+    outlinedSize_ = size;
+    outlinedOffset_ = offset;
+    return true;
 }
 
 bool PolygonCollider2D::reshaped() const {
@@ -180,7 +181,12 @@ void deliver(const std::shared_ptr<Component>& self, const std::shared_ptr<Compo
     GameObject* o = self->gameObject();
     if (self->isDestroyed() || !o || o->isDestroyed() || !o->activeInHierarchy()) return;
     auto& otherCol = static_cast<Collider2D&>(*other);
-    for (auto& c : std::vector(o->components())) {
+    // An object's components are only ever appended (and kept while the pair holds the object), so the first n
+    // are those it had when the delivery began: one added by a callback waits for the next contact, and one
+    // destroyed by a callback is skipped as no longer enabled. Looked up by index, as the list may grow.
+    const auto& comps = o->components();
+    for (size_t i = 0, n = comps.size(); i < n; ++i) {
+        Component* c = comps[i].get();
         if (!c->isActiveAndEnabled()) continue;
         if (kind == 0)
             c->onContactExit(otherCol);
@@ -190,22 +196,38 @@ void deliver(const std::shared_ptr<Component>& self, const std::shared_ptr<Compo
             c->onContactStay(otherCol);
     }
 }
+bool meetsNothing(const ContactOutline& o) { return std::isnan(o.x0) || std::isnan(o.x1); }
 }  // namespace
 
 void ContactTracker::update() {
-    std::vector<Collider2D*>& cols = cols_;
-    std::swap(cols, sweptCols_);
-    cols.clear();
-    for (auto* c : Engine::get().colliders())
-        if (liveCollider(c)) cols.push_back(static_cast<Collider2D*>(c));
-    outlines_.resize(cols.size());
-    // The same colliders with the same outlines as last step touch as they did: the sweep is not made again.
-    // (A new collider in a freed one's place has no outline yet, so it is worked out.)
-    bool changed = !swept_ || cols != sweptCols_;
-    for (size_t i = 0; i < cols.size(); ++i) outlines_[i] = &cols[i]->worldOutline(&changed);
+    Engine& engine = Engine::get();
+    // Which colliders are live can change only when the engine's stamp moves; then they are listed again and
+    // compared with the last list.
+    bool sameCols = swept_ && colsAt_ == engine.collidersStamp();
+    if (!sameCols) {
+        std::swap(cols_, sweptCols_);
+        cols_.clear();
+        for (auto* c : engine.colliders())
+            if (liveCollider(c)) cols_.push_back(static_cast<Collider2D*>(c));
+        colsAt_ = engine.collidersStamp();
+        sameCols = swept_ && cols_ == sweptCols_;
+    }
+    const size_t n = cols_.size();
+    outlines_.resize(n);
+    // Of the same colliders, those whose outlines were not worked out again touch as they did. (A new collider in
+    // a freed one's place has no outline yet, so it is worked out.)
+    moved_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        bool workedOut = false;
+        outlines_[i] = &cols_[i]->worldOutline(&workedOut);
+        if (workedOut) moved_.push_back(uint32_t(i));
+    }
+    if (!sameCols)
+        sweep();
+    else if (!moved_.empty())
+        sweepMoved();
     swept_ = true;
-    if (changed) sweep();
-    deliverChanges();
+    deliverChanges(!sameCols || !moved_.empty());
 }
 
 // Sort and sweep along x: only colliders whose boxes share some x are tested. The pairs found are put back in
@@ -215,7 +237,7 @@ void ContactTracker::sweep() {
     std::vector<uint32_t>& byLeft = byLeft_;
     byLeft.clear();
     for (uint32_t i = 0; i < cols.size(); ++i)
-        if (!std::isnan(outlines_[i]->x0) && !std::isnan(outlines_[i]->x1)) byLeft.push_back(i);  // NaN meets nothing
+        if (!meetsNothing(*outlines_[i])) byLeft.push_back(i);
     std::sort(byLeft.begin(), byLeft.end(), [this](uint32_t a, uint32_t b) {
         return outlines_[a]->x0 < outlines_[b]->x0 || (outlines_[a]->x0 == outlines_[b]->x0 && a < b);
     });
@@ -232,34 +254,75 @@ void ContactTracker::sweep() {
     std::sort(found.begin(), found.end());
 }
 
-void ContactTracker::deliverChanges() {
-    const std::vector<Collider2D*>& cols = cols_;
-    const std::vector<std::pair<uint32_t, uint32_t>>& found = found_;
-    std::vector<Pair> now;
-    now.reserve(found.size());
-    std::vector<PairKey> nowKeys;
-    nowKeys.reserve(found.size());
-    for (auto [i, j] : found) {
-        now.push_back({cols[i]->shared_from_this(), cols[j]->shared_from_this(),
-                       cols[i]->gameObject()->shared_from_this(), cols[j]->gameObject()->shared_from_this()});
-        nowKeys.push_back(keyOf(now.back()));
-    }
-    std::sort(nowKeys.begin(), nowKeys.end());  // already in order: colliders are listed by serial
-    std::vector<Pair> prev = std::exchange(pairs_, std::move(now));
-    std::vector<PairKey> prevKeys = std::exchange(pairKeys_, std::move(nowKeys));
-    // Callbacks see this step's pairs already stored; the copy keeps them alive whatever a callback destroys.
-    const std::vector<Pair> current = pairs_;
-    for (auto& p : prev)
-        if (!holds(pairKeys_, keyOf(p))) {
-            deliver(p.a, p.b, 0);
-            deliver(p.b, p.a, 0);
+// Whether two colliders touch depends on their two outlines alone (a pair the sweep leaves out has boxes apart
+// in x, which outlinesOverlap turns down too), so with the same colliders only the pairs of a moved one are
+// tested again, lower index first as the sweep does.
+void ContactTracker::sweepMoved() {
+    const size_t n = cols_.size();
+    isMoved_.assign(n, 0);
+    for (uint32_t m : moved_) isMoved_[m] = 1;
+    std::erase_if(found_,
+                  [this](const std::pair<uint32_t, uint32_t>& p) { return isMoved_[p.first] || isMoved_[p.second]; });
+    for (uint32_t m : moved_) {
+        const ContactOutline& a = *outlines_[m];
+        if (meetsNothing(a)) continue;
+        for (uint32_t k = 0; k < n; ++k) {
+            if (k == m || (isMoved_[k] && k < m)) continue;  // two moved ones are tested once
+            const ContactOutline& b = *outlines_[k];
+            if (a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0 || meetsNothing(b)) continue;
+            const uint32_t i = std::min(m, k), j = std::max(m, k);
+            if (cols_[i]->gameObject() == cols_[j]->gameObject()) continue;
+            if (outlinesOverlap(*outlines_[i], *outlines_[j])) found_.emplace_back(i, j);
         }
-    for (auto& p : current)
+    }
+    std::sort(found_.begin(), found_.end());
+}
+
+void ContactTracker::deliverChanges(bool foundMade) {
+    // The pairs change only when found_ was made again and came out with other colliders in it.
+    bool changed = false;
+    if (foundMade) {
+        foundKeys_.clear();
+        for (auto [i, j] : found_) {
+            const uint64_t a = cols_[i]->serial(), b = cols_[j]->serial();
+            foundKeys_.emplace_back(std::min(a, b), std::max(a, b));
+        }
+        std::sort(foundKeys_.begin(), foundKeys_.end());  // already in order: colliders are listed by serial
+        changed = foundKeys_ != pairKeys_;
+    }
+    if (!changed) {
+        // The step's pairs are last step's: all stay. The handle keeps them whatever a callback does.
+        const std::shared_ptr<const Pairs> current = pairs_;
+        if (!current) return;
+        for (auto& p : *current) {
+            deliver(p.a, p.b, 2);
+            deliver(p.b, p.a, 2);
+        }
+        return;
+    }
+    const std::vector<Collider2D*>& cols = cols_;
+    auto now = std::make_shared<Pairs>();
+    now->reserve(found_.size());
+    for (auto [i, j] : found_)
+        now->push_back({cols[i]->shared_from_this(), cols[j]->shared_from_this(),
+                        cols[i]->gameObject()->shared_from_this(), cols[j]->gameObject()->shared_from_this()});
+    std::swap(pairKeys_, foundKeys_);
+    const std::vector<PairKey>& prevKeys = foundKeys_;
+    // Callbacks see this step's pairs already stored; the handles keep them alive whatever a callback destroys.
+    const std::shared_ptr<const Pairs> prev = std::exchange(pairs_, std::move(now));
+    const std::shared_ptr<const Pairs> current = pairs_;
+    if (prev)
+        for (auto& p : *prev)
+            if (!holds(pairKeys_, keyOf(p))) {
+                deliver(p.a, p.b, 0);
+                deliver(p.b, p.a, 0);
+            }
+    for (auto& p : *current)
         if (!holds(prevKeys, keyOf(p))) {
             deliver(p.a, p.b, 1);
             deliver(p.b, p.a, 1);
         }
-    for (auto& p : current)
+    for (auto& p : *current)
         if (holds(prevKeys, keyOf(p))) {
             deliver(p.a, p.b, 2);
             deliver(p.b, p.a, 2);
