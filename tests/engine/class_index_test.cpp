@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,81 @@ TEST(SceneOrder, FollowsTheHierarchyNotCreationOrder) {
     std::vector<GameObject*> all = {reRooted, secondChild, moved, second, deep, first};
     GameObject::sortInSceneOrder(all);
     EXPECT_EQ(namesOf(all), (std::vector<std::string>{"first", "deep", "moved", "second", "secondChild", "reRooted"}));
+}
+
+// Scene order asked between changes of every kind (objects made, moved, destroyed, renamed) matches a walk of the
+// scene from its roots made afresh each time.
+TEST(SceneOrder, MatchesAFreshWalkAfterEveryChange) {
+    BareEngine e;
+    {  // one that leaves a list and comes back goes last in it, whatever place it was asked about before
+        auto* a = GameObject::create("a");
+        auto* b = GameObject::create("b");
+        auto* holder = GameObject::create("holder");
+        auto* k1 = GameObject::create("k1", holder);
+        auto* k2 = GameObject::create("k2", holder);
+        ASSERT_TRUE(GameObject::inSceneOrder(a, b));
+        ASSERT_TRUE(GameObject::inSceneOrder(k1, k2));
+        a->setParent(holder);
+        a->setParent(nullptr);
+        EXPECT_FALSE(GameObject::inSceneOrder(a, b));
+        k1->setParent(b);
+        k1->setParent(holder);
+        EXPECT_FALSE(GameObject::inSceneOrder(k1, k2));
+        GameObject::destroy(holder);
+        GameObject::destroy(a);
+        GameObject::destroy(b);
+        e.step();
+    }
+    std::mt19937 rng(11);
+    auto pick = [&rng](size_t n) { return size_t(rng() % n); };
+    std::vector<GameObject*> live;
+    for (int i = 0; i < 8; ++i) live.push_back(GameObject::create("r" + std::to_string(i)));
+    auto walk = [] {
+        std::vector<GameObject*> out;
+        std::function<void(GameObject*)> visit = [&](GameObject* o) {
+            out.push_back(o);
+            for (GameObject* c : o->children()) visit(c);
+        };
+        for (GameObject* r : Engine::get().roots()) visit(r);
+        return out;
+    };
+    for (int round = 0; round < 400; ++round) {
+        GameObject* some = live[pick(live.size())];
+        switch (pick(5)) {
+            case 0:
+                live.push_back(GameObject::create("n", pick(3) ? live[pick(live.size())] : nullptr));
+                break;
+            case 1:
+                some->setParent(pick(4) ? live[pick(live.size())] : nullptr);
+                break;
+            case 2:
+                some->setName("renamed" + std::to_string(round));
+                break;
+            case 3:
+                if (live.size() > 4) {
+                    GameObject::destroy(some);
+                    e.step();
+                    live = walk();
+                }
+                break;
+            case 4:
+                some->setParent(some->parent());
+                break;
+        }
+        const std::vector<GameObject*> order = walk();
+        ASSERT_EQ(order.size(), live.size()) << "round " << round;
+        for (int q = 0; q < 6; ++q) {
+            size_t i = pick(order.size()), j = pick(order.size());
+            ASSERT_EQ(GameObject::inSceneOrder(order[i], order[j]), i < j)
+                << "round " << round << ": " << order[i]->path() << " before " << order[j]->path();
+        }
+        if (round % 20 == 0) {
+            std::vector<GameObject*> shuffled = order;
+            std::shuffle(shuffled.begin(), shuffled.end(), rng);
+            GameObject::sortInSceneOrder(shuffled);
+            ASSERT_EQ(shuffled, order) << "round " << round;
+        }
+    }
 }
 
 // Paths are matched by their tail however many parts they have.

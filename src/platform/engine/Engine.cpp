@@ -205,6 +205,9 @@ void Engine::phaseLateWork() {
     const int64_t now = Time::scaledUnits();
     for (int guard = 0; guard < 64; ++guard) {
         // Handles, not pointers: destroying a parent frees children that may also be due.
+        // Most steps nothing is due: then there is nothing to take out.
+        auto isDue = [now](const DelayedDestroy& d) { return !d.obj || d.at <= now; };
+        if (std::none_of(destroys_.begin(), destroys_.end(), isDue)) break;
         std::vector<Ref<GameObject>> due;
         auto it = std::stable_partition(destroys_.begin(), destroys_.end(),
                                         [now](const DelayedDestroy& d) { return d.obj && d.at > now; });
@@ -238,10 +241,12 @@ GameObject* Engine::newObject(const std::string& name, GameObject* parent) {
     byTag_[o->tag_].push_back(o);
     o->parent_ = parent;
     GameObject::markChildrenChanged(parent);
-    if (parent)
+    if (parent) {
         parent->children_.push_back(o);
-    else
+    } else {
         roots_.push_back(o);
+        ++rootsAt_;
+    }
     o->activeInHierarchy_ = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
     o->shownAtStep_ = stepCount_;
     return o;
@@ -269,8 +274,14 @@ void Engine::indexTag(GameObject* o, const std::string& oldTag) {
     indexInsert(byTag_[o->tag_], o);
 }
 
-void Engine::addRoot(GameObject* o) { roots_.push_back(o); }
-void Engine::removeRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
+void Engine::addRoot(GameObject* o) {
+    roots_.push_back(o);
+    ++rootsAt_;
+}
+void Engine::removeRoot(GameObject* o) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+    ++rootsAt_;
+}
 
 void Engine::requestDestroy(GameObject* o, int64_t atUnits) { destroys_.push_back({o->ref(), atUnits}); }
 

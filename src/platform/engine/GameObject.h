@@ -32,7 +32,10 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
-    void setActive(bool a);
+    // Asked every step of many objects, mostly with what they already are: that case costs no call.
+    void setActive(bool a) {
+        if (!destroyed_ && activeSelf_ != a) changeActive(a);
+    }
     bool isDestroyed() const { return destroyed_; }
 
     // A prompt: while it is shown it is drawn over everything that is not part of it, and the topmost one
@@ -135,7 +138,9 @@ private:
     friend class SceneLoader;
     GameObject() = default;
     void attach(std::shared_ptr<Component> c, const char* className, int order);
+    void changeActive(bool a);
     void refreshActive(bool parentActive);
+    size_t placeAmongSiblings() const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -160,6 +165,11 @@ private:
     float localAngle_ = 0;
     std::vector<std::shared_ptr<Component>> components_;
     uint64_t serial_ = 0;
+    // Its index in its parent's children (or the roots) as last numbered, good while that list's stamp is
+    // orderStamp_: the list's every change (an object added, moved, renamed or gone) gives it a new stamp.
+    size_t orderAt_ = 0;
+    uint64_t orderStamp_ = 0;
+    const GameObject* orderIn_ = nullptr;
 };
 
 // Hiding or showing an empty handle does nothing.
