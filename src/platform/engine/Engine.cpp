@@ -241,12 +241,10 @@ GameObject* Engine::newObject(const std::string& name, GameObject* parent) {
     byTag_[o->tag_].push_back(o);
     o->parent_ = parent;
     GameObject::markChildrenChanged(parent);
-    if (parent) {
+    if (parent)
         parent->children_.push_back(o);
-    } else {
+    else
         roots_.push_back(o);
-        ++rootsAt_;
-    }
     o->activeInHierarchy_ = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
     o->shownAtStep_ = stepCount_;
     return o;
@@ -274,14 +272,8 @@ void Engine::indexTag(GameObject* o, const std::string& oldTag) {
     indexInsert(byTag_[o->tag_], o);
 }
 
-void Engine::addRoot(GameObject* o) {
-    roots_.push_back(o);
-    ++rootsAt_;
-}
-void Engine::removeRoot(GameObject* o) {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
-    ++rootsAt_;
-}
+void Engine::addRoot(GameObject* o) { roots_.push_back(o); }
+void Engine::removeRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
 
 void Engine::requestDestroy(GameObject* o, int64_t atUnits) { destroys_.push_back({o->ref(), atUnits}); }
 

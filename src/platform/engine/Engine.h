@@ -161,8 +161,6 @@ public:
     PressScope pressScope() const;
     void addRoot(GameObject* o);
     void removeRoot(GameObject* o);
-    // Changes whenever the roots list does (never 0).
-    uint64_t rootsStamp() const { return rootsAt_; }
     size_t objectCount() const { return objects_.size(); }
 
     // Colliders in creation order (destroyed ones are dropped lazily).
@@ -211,7 +209,6 @@ private:
 
     std::unordered_map<GameObject*, std::shared_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    uint64_t rootsAt_ = 1;
     std::vector<GameObject*> shownPrompts_;
     std::vector<GameObject*> overlays_;
     // Looked up by string_view without building a string for every find.

@@ -157,26 +157,11 @@ bool GameObject::inSceneOrder(const GameObject* a, const GameObject* b) {
         x = x->parent_;
         y = y->parent_;
     }
-    const size_t ix = x->placeAmongSiblings(), iy = y->placeAmongSiblings();
-    if (ix != SIZE_MAX && iy != SIZE_MAX) return ix < iy;
     for (const GameObject* s : x->parent_ ? x->parent_->children_ : Engine::get().roots()) {
         if (s == x) return true;
         if (s == y) return false;
     }
     return false;
-}
-
-// SIZE_MAX when it is in no list (destroyed). The whole list is numbered at once, so a sort asks each list once.
-size_t GameObject::placeAmongSiblings() const {
-    const uint64_t stamp = parent_ ? parent_->childrenAt_ : Engine::get().rootsStamp();
-    if (orderIn_ == parent_ && orderStamp_ == stamp) return orderAt_;
-    const auto& list = parent_ ? parent_->children_ : Engine::get().roots();
-    for (size_t i = 0; i < list.size(); ++i) {
-        list[i]->orderAt_ = i;
-        list[i]->orderStamp_ = stamp;
-        list[i]->orderIn_ = parent_;
-    }
-    return (orderIn_ == parent_ && orderStamp_ == stamp) ? orderAt_ : SIZE_MAX;
 }
 
 void GameObject::sortInSceneOrder(std::vector<GameObject*>& objects) {

@@ -140,7 +140,6 @@ private:
     void attach(std::shared_ptr<Component> c, const char* className, int order);
     void changeActive(bool a);
     void refreshActive(bool parentActive);
-    size_t placeAmongSiblings() const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -165,11 +164,6 @@ private:
     float localAngle_ = 0;
     std::vector<std::shared_ptr<Component>> components_;
     uint64_t serial_ = 0;
-    // Its index in its parent's children (or the roots) as last numbered, good while that list's stamp is
-    // orderStamp_: the list's every change (an object added, moved, renamed or gone) gives it a new stamp.
-    size_t orderAt_ = 0;
-    uint64_t orderStamp_ = 0;
-    const GameObject* orderIn_ = nullptr;
 };
 
 // Hiding or showing an empty handle does nothing.
